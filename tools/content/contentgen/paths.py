@@ -1,0 +1,17 @@
+"""Where the generator reads its sources and writes its output."""
+from pathlib import Path
+
+CONTENT_DIR = Path(__file__).resolve().parent.parent
+REPO_ROOT = CONTENT_DIR.parent.parent
+NODE_MODULES = CONTENT_DIR / "node_modules"
+EMOJI_IMAGES = NODE_MODULES / "emoji-datasource-google" / "img" / "google" / "64"
+EMOJI_LABELS = NODE_MODULES / "emojibase-data"
+NORMAL_LIST = CONTENT_DIR / "normal.json"
+BIG_DIR = CONTENT_DIR / "big"
+OUT_DIR = CONTENT_DIR / "out"
+
+ASSETS = REPO_ROOT / "assets"
+CATALOGUE_DOCUMENT = ASSETS / "imgInfo.xml"
+CATALOGUE_DIR = ASSETS / "catalogue"
+AWARDS_DIR = ASSETS / "awards"
+LICENSES_DIR = ASSETS / "licenses"
