@@ -9,6 +9,8 @@ World& Component::GetWorld() const { return node->GetWorld(); }
 
 bool Component::IsActiveAndEnabled() const { return bEffectivelyEnabled; }
 
+bool Component::IsDestroying() const { return bDestroying || node->IsDestroying(); }
+
 void Component::SetEnabled(bool value) {
   if (bEnabled == value) return;
   bEnabled = value;

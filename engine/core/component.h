@@ -20,7 +20,8 @@ class Component : public Object {
   bool Enabled() const { return bEnabled; }
   void SetEnabled(bool value);
   bool IsActiveAndEnabled() const;
-  bool IsDestroying() const { return bDestroying; }
+  // True from the moment this component or its node was destroyed.
+  bool IsDestroying() const;
   // Removes this component alone, at the end of the frame.
   void Destroy();
 
