@@ -9,6 +9,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/node.h"
+#include "engine/core/services.h"
 #include "engine/core/world.h"
 
 namespace engine {
