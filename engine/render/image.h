@@ -17,6 +17,11 @@ class Image {
  public:
   Image();
   Image(int width, int height, Color32 fill = {0, 0, 0, 0});
+  // A copy is a new image with its own Id; assigning new contents bumps the Version.
+  Image(const Image& other);
+  Image& operator=(const Image& other);
+  Image(Image&& other) noexcept;
+  Image& operator=(Image&& other) noexcept;
 
   static std::optional<Image> DecodePng(const std::string& bytes);
   bool SavePng(const std::string& path) const;
@@ -34,13 +39,15 @@ class Image {
 
   FilterMode filter = FilterMode::Point;
 
-  // Publishes the changes since the previous Apply.
+  // Publishes the changes since the previous Apply. A backend that holds Version() - 1 uploads
+  // AppliedRegion(); one further behind (or new to this Id) uploads the whole image.
   void Apply();
   uint64_t Id() const { return id; }
   uint64_t Version() const { return version; }
   // The region published by the latest Apply (the whole image after creation or load).
   RectInt AppliedRegion() const { return applied; }
   const uint8_t* Pixels() const { return pixels.data(); }
+  // Direct writes: the whole image counts as changed for the next Apply.
   uint8_t* MutablePixels();
 
  private:
