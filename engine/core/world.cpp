@@ -186,9 +186,21 @@ void World::FlushDestroyed() {
   }
 }
 
+uint64_t World::AddFrameStartHook(std::function<void()> hook) {
+  frameStartHooks.emplace_back(nextHookId, std::move(hook));
+  return nextHookId++;
+}
+
+void World::RemoveFrameStartHook(uint64_t id) {
+  std::erase_if(frameStartHooks, [id](const auto& entry) { return entry.first == id; });
+}
+
 void World::Frame(float realDelta, double realNow) {
   bInFrame = true;
   clock.Advance(realDelta, realNow);
+  // Copied: a hook may add or remove hooks.
+  auto hooks = frameStartHooks;
+  for (auto& [id, hook] : hooks) hook();
 
   // Index loops: components created during these calls are picked up in the same pass.
   for (size_t i = 0; i < updatables.size(); ++i) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +76,12 @@ class World {
   // One frame of game time. realDelta is the wall-clock time since the previous frame.
   void Frame(float realDelta, double realNow);
 
+  // Runs at the start of every frame, once the clock has advanced and before any behaviour
+  // starts or updates. The interface's event system dispatches pointer events here, so game
+  // code sees this frame's pointer state in its updates.
+  uint64_t AddFrameStartHook(std::function<void()> hook);
+  void RemoveFrameStartHook(uint64_t id);
+
  private:
   friend class Node;
   friend class Component;
@@ -99,6 +107,8 @@ class World {
   std::vector<Handle<Component>> destroyedComponents;
   std::string activeScene;
   std::string pendingScene;
+  std::vector<std::pair<uint64_t, std::function<void()>>> frameStartHooks;
+  uint64_t nextHookId = 1;
   bool bInFrame = false;
 };
 
