@@ -15,7 +15,6 @@ class CellGrid {
 
   int Width() const { return width; }
   int Height() const { return height; }
-  bool Contains(int x, int y) const { return x >= 0 && x < width && y >= 0 && y < height; }
 
   T At(int x, int y) const { return cells[Index(x, y)]; }
   void Set(int x, int y, T value) { cells[Index(x, y)] = value; }

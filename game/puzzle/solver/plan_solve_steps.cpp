@@ -83,10 +83,9 @@ class StepPlanner {
         for (int c = 0; c <= length; ++c) {
           bool bInRun = false;
           if (c < length) {
-            const int x = bRow ? c : index;
-            const int y = bRow ? index : c;
             const int p = bRow ? c : length - 1 - c;
-            bInRun = knowledge.At(x, y) == Undecided && bWanted(m[p]);
+            const CellPosition cell = LineCell(knowledge, line, p);
+            bInRun = knowledge.At(cell.x, cell.y) == Undecided && bWanted(m[p]);
           }
           if (bInRun && runStart < 0) runStart = c;
           if (bInRun || runStart < 0) continue;
