@@ -5,6 +5,7 @@ namespace engine {
 Application::Application(Platform& p, std::string dataPath, std::string assetsRoot)
     : platform(p), services(p.GetDevice(), std::move(dataPath), std::move(assetsRoot)),
       world(std::make_unique<World>(services)) {
+  services.audio.SetSink(p.GetAudioSink());
   World::SetCurrent(world.get());
 }
 

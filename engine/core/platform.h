@@ -2,6 +2,7 @@
 
 namespace engine {
 
+class AudioSink;
 class Device;
 class Input;
 class World;
@@ -19,6 +20,8 @@ class Platform {
   virtual float NextFrameDelta() = 0;
   // Draws the frame that has just run.
   virtual void Present(World&) {}
+  // The sound device the players' changes go to; null plays nothing.
+  virtual AudioSink* GetAudioSink() { return nullptr; }
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/device.h"
 #include "engine/core/preferences.h"
 #include "engine/core/resources.h"
@@ -9,8 +10,8 @@
 
 namespace engine {
 
-// What the platform offers the game besides the scene tree: device, input, settings, content
-// and the data folder.
+// What the platform offers the game besides the scene tree: device, input, settings, content,
+// sound and the data folder.
 class Services {
  public:
   Services(Device& platformDevice, std::string dataFolder, std::string assetsRoot)
@@ -22,6 +23,7 @@ class Services {
   Input input;
   Preferences preferences;
   Resources resources;
+  AudioSystem audio{resources};
 };
 
 }  // namespace engine

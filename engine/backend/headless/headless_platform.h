@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/headless/headless_audio.h"
 #include "engine/core/device.h"
 #include "engine/core/platform.h"
 #include "engine/input/input.h"
@@ -54,6 +55,8 @@ class HeadlessPlatform : public Platform {
   bool PumpEvents(Input& input) override;
   double Now() override { return now; }
   float NextFrameDelta() override;
+  AudioSink* GetAudioSink() override { return &audio; }
+  HeadlessAudio& GetHeadlessAudio() { return audio; }
 
   // Runs the action on the input just before frame `frame` (1 = the first frame) begins.
   void At(uint64_t frame, std::function<void(Input&)> action);
@@ -64,6 +67,7 @@ class HeadlessPlatform : public Platform {
  private:
   HeadlessConfig config;
   HeadlessDevice device{config};
+  HeadlessAudio audio;
   std::multimap<uint64_t, std::function<void(Input&)>> script;
   uint64_t frame = 0;
   double now = 0;
