@@ -11,7 +11,8 @@
 namespace {
 void Usage() {
   std::fprintf(stderr,
-               "usage: pixeltale-headless [--frames N] [--scene NAME] [--screen WxH] [--dpi D]\n");
+               "usage: pixeltale-headless [--frames N] [--scene NAME] [--screen WxH] [--dpi D]\n"
+               "                          [--screenshot FILE [--screenshot-frame N]]\n");
 }
 }  // namespace
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
   engine::HeadlessConfig config;
   long frames = 60;
   std::string scene;
+  std::string screenshot;
+  long screenshotFrame = -1;  // default: after the last frame
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto next = [&]() -> std::string {
@@ -50,7 +53,15 @@ int main(int argc, char** argv) {
   engine::Application app(platform, engine::DefaultPersistentDataPath(), engine::Resources::DefaultRoot());
   pixeltale::RegisterScenes(app.GetWorld());
   app.GetWorld().LoadSceneNow(scene.empty() ? pixeltale::kFirstSceneName : scene);
+  if (!screenshot.empty() && screenshotFrame >= 0) platform.RequestScreenshot(static_cast<uint64_t>(screenshotFrame), screenshot);
   app.Run(frames);
+  if (!screenshot.empty()) {
+    if (screenshotFrame < 0 && !platform.SaveScreenshot(app.GetWorld(), screenshot)) return 1;
+    if (platform.HasPendingScreenshots()) {
+      engine::Log::Error("no screenshot: frame ", screenshotFrame, " was not reached");
+      return 1;
+    }
+  }
   engine::Log::Message("ran ", frames, " frames, scene ", app.GetWorld().ActiveSceneName());
   return 0;
 }

@@ -1,5 +1,8 @@
 #include "engine/backend/headless/headless_platform.h"
 
+#include "engine/core/log.h"
+#include "engine/render/frame_renderer.h"
+
 namespace engine {
 
 Rect HeadlessDevice::SafeArea() const {
@@ -25,6 +28,24 @@ bool HeadlessPlatform::PumpEvents(Input& input) {
 float HeadlessPlatform::NextFrameDelta() {
   now += config.frameStep;
   return config.frameStep;
+}
+
+void HeadlessPlatform::RequestScreenshot(uint64_t atFrame, std::string path) {
+  screenshots.emplace(atFrame, std::move(path));
+}
+
+void HeadlessPlatform::Present(World& world) {
+  auto range = screenshots.equal_range(frame);
+  if (!bRendering && range.first == range.second) return;
+  RenderWorld(world, rasterizer);
+  for (auto it = range.first; it != range.second; ++it)
+    if (rasterizer.Screen().SavePng(it->second)) Log::Message("screenshot of frame ", frame, " written to ", it->second);
+  screenshots.erase(range.first, range.second);
+}
+
+bool HeadlessPlatform::SaveScreenshot(World& world, const std::string& path) {
+  RenderWorld(world, rasterizer);
+  return rasterizer.Screen().SavePng(path);
 }
 
 }  // namespace engine

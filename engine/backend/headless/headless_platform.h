@@ -10,6 +10,7 @@
 #include "engine/core/device.h"
 #include "engine/core/platform.h"
 #include "engine/input/input.h"
+#include "engine/render/software_rasterizer.h"
 
 namespace engine {
 
@@ -64,6 +65,18 @@ class HeadlessPlatform : public Platform {
   void Next(std::function<void(Input&)> action) { At(frame + 1, std::move(action)); }
   uint64_t FrameNumber() const { return frame; }
 
+  // Drawing is skipped unless asked for, which keeps scripted runs fast: every frame while
+  // rendering is on, or just the frames a screenshot was requested for.
+  void SetRendering(bool enabled) { bRendering = enabled; }
+  void Present(World& world) override;
+  // Writes a PNG of the screen as it stands after frame `frame` has run.
+  void RequestScreenshot(uint64_t frame, std::string path);
+  bool HasPendingScreenshots() const { return !screenshots.empty(); }
+  // Renders the world now and writes it; false when the file could not be written.
+  bool SaveScreenshot(World& world, const std::string& path);
+  // The latest frame drawn (empty before the first).
+  const Image& Screen() const { return rasterizer.Screen(); }
+
  private:
   HeadlessConfig config;
   HeadlessDevice device{config};
@@ -71,6 +84,9 @@ class HeadlessPlatform : public Platform {
   std::multimap<uint64_t, std::function<void(Input&)>> script;
   uint64_t frame = 0;
   double now = 0;
+  bool bRendering = false;
+  SoftwareRasterizer rasterizer;
+  std::multimap<uint64_t, std::string> screenshots;
 };
 
 }  // namespace engine
