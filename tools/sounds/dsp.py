@@ -158,7 +158,11 @@ def Pan(mono, position):
 
 
 def ToStereo(audio):
-    return audio if audio.ndim == 2 else np.stack([audio, audio], axis=1)
+    """Mono (1-D or a single column) becomes the same signal on both channels, as a player would play it."""
+    if audio.ndim == 2 and audio.shape[1] == 2:
+        return audio
+    mono = audio.reshape(-1)
+    return np.stack([mono, mono], axis=1)
 
 
 def PadTo(audio, count):
@@ -166,3 +170,14 @@ def PadTo(audio, count):
         return audio[:count]
     padding = [(0, count - len(audio))] + [(0, 0)] * (audio.ndim - 1)
     return np.pad(audio, padding)
+
+
+def FittedTo(audio, seconds, fadeOutSeconds):
+    """Cuts a ringing sound to the length it should have, ending on a smooth fade."""
+    return ApplyFades(PadTo(audio, SampleCount(seconds)), 0.0, fadeOutSeconds)
+
+
+def Brightened(audio, bLoop, shelfDb=5.0):
+    """Small phone speakers lose the lows and the air; a high shelf and a sub-bass cut keep music clear on them."""
+    apply = PeriodicFilter if bLoop else Filter
+    return apply(apply(audio, "highshelf", 2500.0, gainDb=shelfDb), "highpass", 45.0)

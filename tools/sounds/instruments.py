@@ -121,7 +121,7 @@ def Harp(frequency, held, velocity):
 def SoftKick(velocity):
     count = SampleCount(0.4)
     t = TimeAxis(count)
-    pitch = 46.0 + 70.0 * np.exp(-t / 0.035)
+    pitch = 58.0 + 75.0 * np.exp(-t / 0.035)
     return velocity * np.sin(PhaseOf(pitch, count)) * AttackDecay(count, 0.003, 0.13)
 
 

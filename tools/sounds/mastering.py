@@ -3,12 +3,17 @@
 from dataclasses import dataclass
 
 import numpy as np
+from scipy import ndimage
 
 from dsp import ApplyFades, DbToGain, GainToDb, SampleCount, ToStereo
 from loudness import IntegratedLoudness
 
 PEAK_CEILING_DBFS = -1.0
 SILENCE_DBFS = -72.0
+# Clicks and footsteps have a high crest factor; a few dB of fast limiting brings them up to the
+# others' loudness without audibly flattening them. Beyond that the clip is left quieter instead.
+MOST_LIMITING_DB = 4.0
+LIMITER_WINDOW_SECONDS = 0.003
 
 
 @dataclass
@@ -17,6 +22,7 @@ class MasterSettings:
     fadeInSeconds: float = 0.003
     fadeOutSeconds: float = 0.02
     bLoop: bool = False
+    bStereo: bool = True
 
 
 def TrimmedTail(stereo):
@@ -27,14 +33,35 @@ def TrimmedTail(stereo):
     return stereo[:end + SampleCount(0.01)]
 
 
+def Limited(stereo, ceiling, bLoop):
+    """Look-ahead peak limiter: the gain each peak needs is spread smoothly over the window around it.
+
+    Taking the minimum over twice the window before averaging over the window guarantees
+    that the averaged gain at a peak is never more than that peak allows.
+    """
+    window = SampleCount(LIMITER_WINDOW_SECONDS)
+    mode = "wrap" if bLoop else "nearest"
+    needed = np.minimum(1.0, ceiling / np.maximum(np.max(np.abs(stereo), axis=1), 1e-12))
+    held = ndimage.minimum_filter1d(needed, 2 * window + 1, mode=mode)
+    smooth = ndimage.uniform_filter1d(held, window, mode=mode)
+    return stereo * smooth[:, None]
+
+
 def Mastered(audio, settings):
     """Loops keep their exact length and get no fades: a fade would be heard on every pass."""
     stereo = ToStereo(np.asarray(audio, dtype=float))
+    if not settings.bStereo:
+        stereo = np.mean(stereo, axis=1, keepdims=True)
     if not settings.bLoop:
         stereo = ApplyFades(TrimmedTail(stereo), settings.fadeInSeconds, settings.fadeOutSeconds)
-    loudnessGainDb = settings.targetLufs - IntegratedLoudness(stereo)
-    peakGainDb = PEAK_CEILING_DBFS - GainToDb(np.max(np.abs(stereo)))
-    return stereo * DbToGain(min(loudnessGainDb, peakGainDb))
+    ceiling = DbToGain(PEAK_CEILING_DBFS)
+    mostGainDb = PEAK_CEILING_DBFS + MOST_LIMITING_DB - GainToDb(np.max(np.abs(stereo)))
+    gainDb = min(settings.targetLufs - IntegratedLoudness(stereo), mostGainDb)
+    # Limiting takes a little loudness away, so the gain is refined over a few passes.
+    for _ in range(3):
+        measured = IntegratedLoudness(Limited(stereo * DbToGain(gainDb), ceiling, settings.bLoop))
+        gainDb = min(gainDb + settings.targetLufs - measured, mostGainDb)
+    return Limited(stereo * DbToGain(gainDb), ceiling, settings.bLoop)
 
 
 def ToPcm16(stereo):

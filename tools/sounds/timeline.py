@@ -7,7 +7,10 @@ the player repeats the clip.
 
 import numpy as np
 
-from dsp import Pan, SampleCount
+from dsp import ApplyFades, Pan, SampleCount
+
+# A clip cut off while it still rings would click, so every placed clip ends on a short fade.
+CLIP_END_FADE_SECONDS = 0.008
 from reverb import Reverberate
 
 
@@ -19,7 +22,7 @@ class Timeline:
         self.send = np.zeros((self.loopCount, 2))
 
     def Add(self, audio, atSeconds, gain=1.0, pan=0.0, send=0.0):
-        stereo = Pan(audio, pan) if audio.ndim == 1 else audio
+        stereo = ApplyFades(Pan(audio, pan) if audio.ndim == 1 else audio, 0.0, CLIP_END_FADE_SECONDS)
         start = SampleCount(atSeconds)
         self.dry = self._Mixed(self.dry, stereo * gain, start)
         if send > 0.0:
