@@ -5,6 +5,15 @@ from PIL import Image, ImageDraw, ImageFont
 SHEET_WIDTH = 1600
 GAP = 8
 LABEL_HEIGHT = 14
+# The CJK font is already a build dependency (the game's text pictures use it) and covers every title.
+FONT_PATH = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
+
+
+def _Font():
+    try:
+        return ImageFont.truetype(FONT_PATH, 11)
+    except OSError:
+        return ImageFont.load_default()
 
 
 def _Enlarged(pixels, cell, bSolution):
@@ -29,7 +38,7 @@ def _TileLines(img, cell, tile, width, height):
 
 def WriteSheet(path, entries, cell):
     """entries: list of (label, pixels HxWx4, tile side). Lays them out in rows, solution left."""
-    font = ImageFont.load_default()
+    font = _Font()
     boxes = []
     for label, pixels, tile in entries:
         h, w = pixels.shape[:2]

@@ -20,7 +20,9 @@ class PixelizeStyle:
     bHoles: bool = True
     bSeams: bool = False
     bWhiteEmpty: bool = False
-    contrast: float = 110.0
+    contrast: float = 60.0
+    darkDetail: float = 0.0
+    lightDetail: float = 0.0
 
 
 def FitToBox(image, width, height, padding):
@@ -111,12 +113,36 @@ def _Neighbours(h, w):
                     yield (y, x), (ny, nx)
 
 
+def _LocalContrast(rgba, mask, style):
+    """Cells much darker (or lighter) than the shape around them: eyes, mouths, drawn lines."""
+    h, w = mask.shape
+    lum = Luminance(rgba[..., :3])
+    marked = np.zeros(mask.shape, dtype=bool)
+    if style.darkDetail <= 0 and style.lightDetail <= 0:
+        return marked
+    for y in range(h):
+        for x in range(w):
+            if not mask[y, x]:
+                continue
+            y0, y1, x0, x1 = max(0, y - 1), min(h, y + 2), max(0, x - 1), min(w, x + 2)
+            window = mask[y0:y1, x0:x1].copy()
+            window[y - y0, x - x0] = False
+            if window.sum() < 4:
+                continue
+            mean = lum[y0:y1, x0:x1][window].mean()
+            if style.darkDetail > 0 and lum[y, x] < mean - style.darkDetail:
+                marked[y, x] = True
+            if style.lightDetail > 0 and lum[y, x] > mean + style.lightDetail:
+                marked[y, x] = True
+    return marked
+
+
 def Pixelize(rgba, style):
     """rgba: HxWx4 uint8 at puzzle resolution. Returns HxWx4 uint8, empty cells fully transparent."""
     h, w = rgba.shape[:2]
     mask = rgba[..., 3] >= style.alphaThreshold * 255
     palette, labels = Quantise(rgba, mask, style.colours)
-    keep = mask.copy()
+    keep = mask & ~_LocalContrast(rgba, mask, style)
     ids, sizes = Components(labels)
     smallMax = max(2, (h * w) // 90)
     colourOf = lambda p: palette[labels[p]]
