@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/state/user_data.h"
+
+namespace pixeltale {
+
+// The static store of the player's progress: one record in memory, kept in the encrypted file
+// "UserData.json" of the data folder and, on request, sent to the cloud as plain JSON.
+class UserDatabase {
+ public:
+  using Callback = std::function<void(bool bSuccess)>;
+  using DefaultRecordSource = std::function<UserData()>;
+
+  static constexpr const char* kFileName = "UserData.json";
+  // An unreadable file is kept here before the next save replaces it.
+  static constexpr const char* kRejectedSuffix = ".rejected";
+
+  // Whether the file is encrypted; a plain file is kept only for development.
+  static bool bEncryption;
+
+  // The current record; a default one is built from the catalogue on first use.
+  static UserData& GetUserData();
+  // A fresh record of a first start, for example for a progress reset.
+  static UserData CreateDefaultUserData();
+
+  // Writes the file atomically (the old one stays whole if this fails) and, if asked, hands the
+  // plain text and the callback to the cloud save. Returns whether the file was written.
+  static bool SaveUserData(bool bSaveToCloud, Callback callback = {});
+  // Reads the file into the current record. What cannot be read keeps its default, and a file
+  // that could not be read completely is copied aside so the next save does not erase it.
+  static void LoadUserData();
+  // Merges a loaded cloud save into the current record and reports the result to the cloud save.
+  // Empty text is a success that changes nothing; text that does not parse completely changes
+  // nothing and is a failure.
+  static void SetData(const std::string& cloudData);
+  static bool HasUserDataFile();
+
+  static std::string FilePath();
+  // Where the file lives; empty means the running world's data folder.
+  static void SetDataFolder(std::string folder);
+  // Where default records come from; empty means the catalogue manager.
+  static void SetDefaultRecordSource(DefaultRecordSource source);
+};
+
+}  // namespace pixeltale

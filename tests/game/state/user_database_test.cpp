@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/file_io.h"
+#include "game/state/encryption.h"
+#include "game/state/user_data_json.h"
+#include "game/state/user_database.h"
+#include "tests/game/state/user_data_fixture.h"
+
+namespace {
+
+using pixeltale::UserData;
+using pixeltale::UserDatabase;
+using userdata_testing::FixtureDefault;
+using userdata_testing::FixtureProgress;
+
+class UserDatabaseFileTest : public userdata_testing::UserDatabaseTest {
+ protected:
+  std::vector<std::string> FolderEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(UserDatabaseFileTest, FirstStartWithoutAFileKeepsTheDefaults) {
+  EXPECT_FALSE(UserDatabase::HasUserDataFile());
+  UserDatabase::LoadUserData();
+  EXPECT_EQ(UserDatabase::GetUserData(), FixtureDefault());
+  EXPECT_TRUE(FolderEntries().empty()) << "loading creates no file";
+}
+
+TEST_F(UserDatabaseFileTest, SavedFileIsTheEncryptedJsonAndLoadsBack) {
+  UserDatabase::GetUserData() = FixtureProgress();
+  ASSERT_TRUE(UserDatabase::SaveUserData(false));
+  EXPECT_TRUE(UserDatabase::HasUserDataFile());
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"UserData.json"}) << "no temporary file is left";
+  std::string contents = *engine::ReadWholeFile(FilePath());
+  EXPECT_EQ(pixeltale::Encryption::DecryptData(contents), WriteUserDataJson(FixtureProgress()));
+
+  UserDatabase::GetUserData() = FixtureDefault();
+  UserDatabase::LoadUserData();
+  EXPECT_EQ(UserDatabase::GetUserData(), FixtureProgress());
+  EXPECT_TRUE(cloud.savedTexts.empty());
+}
+
+TEST_F(UserDatabaseFileTest, PlainFileWhenEncryptionIsOff) {
+  UserDatabase::bEncryption = false;
+  UserDatabase::GetUserData() = FixtureProgress();
+  ASSERT_TRUE(UserDatabase::SaveUserData(false));
+  EXPECT_EQ(engine::ReadWholeFile(FilePath()), WriteUserDataJson(FixtureProgress()));
+  UserDatabase::GetUserData() = FixtureDefault();
+  UserDatabase::LoadUserData();
+  EXPECT_EQ(UserDatabase::GetUserData(), FixtureProgress());
+}
+
+TEST_F(UserDatabaseFileTest, CloudGetsThePlainTextAndTheCallback) {
+  UserDatabase::GetUserData().hint = 4;
+  bool bAnswered = false;
+  UserDatabase::SaveUserData(true, [&](bool bSuccess) { bAnswered = bSuccess; });
+  ASSERT_EQ(cloud.savedTexts.size(), 1u);
+  EXPECT_EQ(cloud.savedTexts[0], WriteUserDataJson(UserDatabase::GetUserData()));
+  ASSERT_TRUE(cloud.savedCallbacks[0]);
+  cloud.savedCallbacks[0](true);
+  EXPECT_TRUE(bAnswered);
+}
+
+TEST_F(UserDatabaseFileTest, FileOfAnotherKeyKeepsTheDefaultsAndIsKeptAside) {
+  std::string foreign = *pixeltale::Encryption::EncryptData(WriteUserDataJson(FixtureProgress()),
+                                                             "0123456789abcdef0123456789abcdef");
+  ASSERT_TRUE(engine::WriteFileAtomically(FilePath(), foreign));
+  UserDatabase::LoadUserData();
+  EXPECT_EQ(UserDatabase::GetUserData(), FixtureDefault());
+  EXPECT_EQ(engine::ReadWholeFile(FilePath()), foreign) << "loading never changes the player's file";
+  EXPECT_EQ(engine::ReadWholeFile(FilePath() + ".rejected"), foreign);
+
+  UserDatabase::SaveUserData(false);
+  EXPECT_EQ(engine::ReadWholeFile(FilePath() + ".rejected"), foreign) << "the copy outlives the next save";
+}
+
+TEST_F(UserDatabaseFileTest, PartlyReadableFileKeepsWhatWasReadAndIsKeptAside) {
+  std::string json = R"({"hint":6,"chapterEntranceAnimList":[],"chapterClearAnimList":[],"mapData":{)"
+                     R"("1001":{"bClear":true},"4242":{"bClear":true},"1002":{"bClear":true}}})";
+  std::string contents = *pixeltale::Encryption::EncryptData(json);
+  ASSERT_TRUE(engine::WriteFileAtomically(FilePath(), contents));
+  UserDatabase::LoadUserData();
+  UserData expected = FixtureDefault();
+  expected.hint = 6;
+  expected.FindMapData(1001)->bClear = true;
+  EXPECT_EQ(UserDatabase::GetUserData(), expected);
+  EXPECT_EQ(engine::ReadWholeFile(FilePath() + ".rejected"), contents);
+}
+
+struct SetDataCase {
+  const char* name;
+  std::string cloudText;
+  bool bSuccess;
+  bool bMerged;
+};
+
+class SetDataTest : public userdata_testing::UserDatabaseTest,
+                    public ::testing::WithParamInterface<SetDataCase> {};
+
+TEST_P(SetDataTest, MergesOnlyAWholeRecordAndReportsTheResult) {
+  const SetDataCase& c = GetParam();
+  UserData local = FixtureDefault();
+  local.hint = 3;
+  local.FindMapData(1001)->bClear = true;
+  UserDatabase::GetUserData() = local;
+
+  UserDatabase::SetData(c.cloudText);
+
+  EXPECT_EQ(cloud.loadResults, std::vector<bool>{c.bSuccess});
+  EXPECT_TRUE(cloud.savedTexts.empty()) << "a merge saves locally only";
+  if (!c.bMerged) {
+    EXPECT_EQ(UserDatabase::GetUserData(), local);
+    EXPECT_FALSE(UserDatabase::HasUserDataFile());
+    return;
+  }
+  UserData expected = local;
+  expected.hint = 5;
+  expected.FindMapData(1002)->bClear = true;
+  EXPECT_EQ(UserDatabase::GetUserData(), expected);
+  UserDatabase::GetUserData() = FixtureDefault();
+  UserDatabase::LoadUserData();
+  EXPECT_EQ(UserDatabase::GetUserData(), expected) << "the merged record was saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UserDatabase, SetDataTest,
+    ::testing::Values(
+        SetDataCase{"EmptyIsASuccessThatChangesNothing", "", true, false},
+        SetDataCase{"WholeRecordIsMerged",
+                    R"({"hint":5,"chapterEntranceAnimList":[],"chapterClearAnimList":[],"mapData":{)"
+                    R"("1002":{"bClear":true}}})",
+                    true, true},
+        SetDataCase{"BadJsonFails", R"({"hint":5,)", false, false},
+        SetDataCase{"MissingMapDataFails", R"({"hint":5,"chapterEntranceAnimList":[],"chapterClearAnimList":[]})",
+                    false, false},
+        SetDataCase{"UnknownPictureFailsWithoutAPartialMerge",
+                    R"({"hint":5,"chapterEntranceAnimList":[],"chapterClearAnimList":[],"mapData":{)"
+                    R"("1002":{"bClear":true},"4242":{"bClear":true}}})",
+                    false, false}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+}  // namespace
