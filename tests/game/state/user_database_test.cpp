@@ -5,6 +5,7 @@
 
 #include "engine/core/file_io.h"
 #include "game/state/encryption.h"
+#include "game/state/image_info_manager.h"
 #include "game/state/user_data_json.h"
 #include "game/state/user_database.h"
 #include "tests/game/state/user_data_fixture.h"
@@ -93,6 +94,20 @@ TEST_F(UserDatabaseFileTest, PartlyReadableFileKeepsWhatWasReadAndIsKeptAside) {
   expected.FindMapData(1001)->bClear = true;
   EXPECT_EQ(UserDatabase::GetUserData(), expected);
   EXPECT_EQ(engine::ReadWholeFile(FilePath() + ".rejected"), contents);
+}
+
+TEST(UserDatabaseCatalogueTest, DefaultRecordListsEveryShippedPicture) {
+  testing_support::HeadlessApp app;
+  UserDatabase::SetDataFolder("");
+  const auto& catalogue = pixeltale::ImageInfoManager::Instance();
+  UserData data = UserDatabase::CreateDefaultUserData();
+  ASSERT_FALSE(catalogue.normalImageInfoContainer.Empty());
+  ASSERT_EQ(data.mapData.size(), catalogue.normalImageInfoContainer.Size() + catalogue.bigImageInfoContainer.Size());
+  EXPECT_EQ(data.mapData.front().first, catalogue.normalImageInfoContainer.begin()->first);
+  const auto* story = data.FindMapData(10001);
+  ASSERT_NE(story, nullptr);
+  EXPECT_EQ(std::count(story->completeDivision.begin(), story->completeDivision.end(), false), 3);
+  EXPECT_EQ(UserDatabase::FilePath(), app.data.Path() + "/UserData.json") << "the world's data folder by default";
 }
 
 struct SetDataCase {
