@@ -50,7 +50,7 @@ CellGrid<bool> DenseSolvable() {
 template <typename MakePicture>
 void PlanFromEmptyBoard(benchmark::State& state, MakePicture makePicture, LineRoutine routine) {
   const CellGrid<bool> picture = makePicture();
-  const CellGrid<int> board(Side, Side, BoardEmpty);
+  const CellGrid<int> board(Side, Side, kCellEmpty);
   std::size_t steps = 0;
   for (auto _ : state) {
     const std::vector<SolveStep> plan = SolveNonogram(picture, board, routine);

@@ -16,8 +16,8 @@ KnowledgeGrid InitialKnowledge(const CellGrid<bool>& solution, const CellGrid<in
     for (int y = 0; y < solution.Height(); ++y) {
       const bool bPicture = solution.At(x, y);
       const int code = board.At(x, y);
-      if (code == BoardFilled && bPicture) knowledge.Set(x, y, KnownFilled);
-      if (code == BoardCrossed && !bPicture) knowledge.Set(x, y, KnownEmpty);
+      if (code == kCellFilled && bPicture) knowledge.Set(x, y, KnownFilled);
+      if (code == kCellCrossed && !bPicture) knowledge.Set(x, y, KnownEmpty);
     }
   }
   return knowledge;

@@ -2,21 +2,15 @@
 
 #include <vector>
 
+#include "game/puzzle/board_model.h"
 #include "game/puzzle/cell_grid.h"
 #include "game/puzzle/solver/fast_line_routine.h"
 #include "game/puzzle/solver/solve_step.h"
 
 namespace pixeltale {
 
-// Board cell codes as the puzzle scene keeps them.
-enum BoardCode : int {
-  BoardEmpty = 0,
-  BoardFilled = 1,
-  BoardCrossed = 2,
-  BoardWrong = 3,
-};
-
-// Only marks that agree with the picture count as knowledge; every other cell is undecided.
+// board holds each cell's CellCode. Only marks that agree with the picture count as knowledge;
+// every other cell, wrong ones included, is undecided.
 KnowledgeGrid InitialKnowledge(const CellGrid<bool>& solution, const CellGrid<int>& board);
 
 // Plans the hint demonstration for a puzzle whose picture is solution (a square tile being the usual

@@ -25,10 +25,10 @@ CellGrid<bool> Picture(const std::vector<std::string>& rowsTopFirst) {
 
 // The player's board holding every picture cell as filled, plus the given crosses and gaps.
 CellGrid<int> BoardOf(const CellGrid<bool>& picture) {
-  CellGrid<int> board(picture.Width(), picture.Height(), BoardEmpty);
+  CellGrid<int> board(picture.Width(), picture.Height(), kCellEmpty);
   for (int x = 0; x < picture.Width(); ++x) {
     for (int y = 0; y < picture.Height(); ++y) {
-      if (picture.At(x, y)) board.Set(x, y, BoardFilled);
+      if (picture.At(x, y)) board.Set(x, y, kCellFilled);
     }
   }
   return board;
@@ -40,7 +40,7 @@ SolveStep Step(bool bFill, bool bRow, int index, int start, int end) {
 
 TEST(PlanSolveStepsTest, RowsWinTiesAndLowerIndexFirst) {
   const CellGrid<bool> picture = Picture({"###", "###", "###"});
-  const std::vector<SolveStep> steps = SolveNonogram(picture, CellGrid<int>(3, 3, BoardEmpty));
+  const std::vector<SolveStep> steps = SolveNonogram(picture, CellGrid<int>(3, 3, kCellEmpty));
   EXPECT_EQ(steps, (std::vector<SolveStep>{Step(true, true, 0, 0, 2), Step(true, true, 1, 0, 2),
                                            Step(true, true, 2, 0, 2)}));
 }
@@ -60,8 +60,8 @@ TEST(PlanSolveStepsTest, FirstRunOfALineWinsAndFinishedLineIsEmptiedWithoutAStep
 class CrossStepTest : public testing::Test {
  protected:
   CrossStepTest() : picture(Picture({".####", ".####", ".....", ".####", ".####"})), board(BoardOf(picture)) {
-    board.Set(0, 0, BoardCrossed);
-    board.Set(1, 2, BoardCrossed);
+    board.Set(0, 0, kCellCrossed);
+    board.Set(1, 2, kCellCrossed);
   }
 
   CellGrid<bool> picture;
@@ -73,7 +73,7 @@ TEST_F(CrossStepTest, LongerColumnRunBeatsRowAndCompletedRowsNeedNoSteps) {
 }
 
 TEST_F(CrossStepTest, AnyFillComesBeforeALongerCross) {
-  board.Set(4, 4, BoardEmpty);
+  board.Set(4, 4, kCellEmpty);
   const std::vector<SolveStep> steps = SolveNonogram(picture, board);
   ASSERT_FALSE(steps.empty());
   EXPECT_EQ(steps[0], Step(true, false, 4, 4, 4));
@@ -82,7 +82,7 @@ TEST_F(CrossStepTest, AnyFillComesBeforeALongerCross) {
 TEST(InitialKnowledgeTest, OnlyMarksAgreeingWithThePictureCount) {
   const CellGrid<bool> picture = Picture({"####", "...."});
   CellGrid<int> board(4, 2);
-  const int codes[] = {BoardEmpty, BoardFilled, BoardCrossed, BoardWrong};
+  const int codes[] = {kCellEmpty, kCellFilled, kCellCrossed, kCellWrong};
   for (int x = 0; x < 4; ++x) {
     board.Set(x, 1, codes[x]);
     board.Set(x, 0, codes[x]);
@@ -110,11 +110,11 @@ TEST(PlanSolveStepsAgreementTest, BothRoutinesPlanTheSameSoundSteps) {
     const int width = std::uniform_int_distribution<int>(1, 12)(random);
     const int height = std::uniform_int_distribution<int>(1, 12)(random);
     std::bernoulli_distribution bFilled(std::uniform_real_distribution<double>(0.3, 0.8)(random));
-    std::uniform_int_distribution<int> code(BoardEmpty, BoardWrong);
+    std::uniform_int_distribution<int> code(kCellEmpty, kCellWrong);
     std::bernoulli_distribution bMarked(0.2);
 
     CellGrid<bool> picture(width, height);
-    CellGrid<int> board(width, height, BoardEmpty);
+    CellGrid<int> board(width, height, kCellEmpty);
     for (int x = 0; x < width; ++x) {
       for (int y = 0; y < height; ++y) {
         picture.Set(x, y, bFilled(random));
