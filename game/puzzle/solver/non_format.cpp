@@ -101,7 +101,7 @@ Clue ParseClue(const TextLine& line, int lineLength) {
   if (std::find(clue.begin(), clue.end(), 0) != clue.end()) {
     throw SyntaxError(line.number, "a clue may be 0 only when it stands alone");
   }
-  const int needed = std::accumulate(clue.begin(), clue.end(), 0) + static_cast<int>(clue.size()) - 1;
+  const long long needed = std::accumulate(clue.begin(), clue.end(), 0LL) + static_cast<long long>(clue.size()) - 1;
   if (needed > lineLength) {
     throw SyntaxError(line.number, "clue needs " + std::to_string(needed) + " cells but the line has " +
                                        std::to_string(lineLength));
@@ -122,8 +122,8 @@ class PuzzleReader {
     while (next < lines.size()) {
       const TextLine& line = lines[next++];
       const auto [key, rest] = SplitKey(line.text);
-      if (key == "width") puzzle.width = ParseSide(line, rest);
-      if (key == "height") puzzle.height = ParseSide(line, rest);
+      if (key == "width") puzzle.width = ParseSide(line, rest, puzzle.width);
+      if (key == "height") puzzle.height = ParseSide(line, rest, puzzle.height);
       if (key == "title") puzzle.title = std::string(Unquote(rest));
       if (key == "rows") ReadRows(line);
       if (key == "columns") ReadColumns(line);
@@ -138,7 +138,9 @@ class PuzzleReader {
   }
 
  private:
-  static int ParseSide(const TextLine& line, std::string_view text) {
+  // A size given twice could disagree with clues already read for the first one.
+  static int ParseSide(const TextLine& line, std::string_view text, int current) {
+    if (current != 0) throw SyntaxError(line.number, "size given twice");
     const std::optional<int> value = ParseInt(text);
     if (!value || *value < 1 || *value > MaxSide) {
       throw SyntaxError(line.number, "size must be a whole number from 1 to " + std::to_string(MaxSide));

@@ -74,6 +74,8 @@ TEST(NonFormatTest, MalformedPuzzlesNameTheLineAndLeaveTheOthersReadable) {
       {"rows\n1\nwidth 1\nheight 1\ncolumns\n1\n", 1},              // rows before the size
       {"width 2\nheight 1\ncolumns\n1\n1\n", 5},                    // no rows at all
       {"width 0\nheight 1\n", 1},                                   // bad size
+      {"width 1\nheight 1\nrows\n1\nwidth 2\n", 5},               // size changed under read clues
+      {"width 2\nheight 1\nrows\n2000000000 2000000000\n", 4},   // sum beyond any line
       {"width 1\nheight 1\nrows\n1\ncolumns\n1\ngoal 10\n", 7},     // goal too long
       {"width 1\nheight 1\nrows\n1\ncolumns\n1\ngoal\nx\n", 8},     // goal character
   };
