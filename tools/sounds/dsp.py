@@ -105,9 +105,6 @@ def Biquad(kind, frequency, q, gainDb=0.0):
     elif kind == "bandpass":
         b = [alpha, 0.0, -alpha]
         a = [1 + alpha, -2 * cosW0, 1 - alpha]
-    elif kind == "peaking":
-        b = [1 + alpha * amplitude, -2 * cosW0, 1 - alpha * amplitude]
-        a = [1 + alpha / amplitude, -2 * cosW0, 1 - alpha / amplitude]
     elif kind == "highshelf":
         root = 2.0 * np.sqrt(amplitude) * alpha
         b = [amplitude * ((amplitude + 1) + (amplitude - 1) * cosW0 + root),

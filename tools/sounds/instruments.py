@@ -64,6 +64,16 @@ def ElectricPiano(frequency, held, velocity, brightness=1.0):
     return velocity * carrier * envelope
 
 
+def PeriodicTone(frequency, count, amplitudes, phases):
+    """A steady harmonic tone read from a one-cycle table: far cheaper than summing sines per sample."""
+    tableSize = 4096
+    cycle = np.arange(tableSize + 1) / tableSize
+    harmonics = np.arange(1, len(amplitudes) + 1)
+    table = np.sum(amplitudes[:, None] * np.sin(2.0 * np.pi * harmonics[:, None] * cycle + phases[:, None]), axis=0)
+    position = (frequency * TimeAxis(count)) % 1.0
+    return np.interp(position * tableSize, np.arange(tableSize + 1), table)
+
+
 def SoftPad(frequency, held, velocity, attack=0.6, release=1.4):
     """Three slightly detuned voices with a rounded saw spectrum; warm and slow."""
     count = SampleCount(held + release)
@@ -71,11 +81,9 @@ def SoftPad(frequency, held, velocity, attack=0.6, release=1.4):
     tone = np.zeros(count)
     for detuneCents, phase in ((-7.0, 0.0), (0.0, 1.3), (6.0, 2.6)):
         voiceFrequency = frequency * 2.0 ** (detuneCents / 1200.0)
-        harmonic = 1
-        while harmonic * voiceFrequency < min(7000.0, HIGHEST_PARTIAL_HZ):
-            amplitude = np.exp(-harmonic * voiceFrequency / 1400.0) / harmonic
-            tone += amplitude * np.sin(PhaseOf(voiceFrequency * harmonic, count) + phase * harmonic)
-            harmonic += 1
+        harmonics = np.arange(1, int(min(7000.0, HIGHEST_PARTIAL_HZ) / voiceFrequency) + 1)
+        amplitudes = np.exp(-harmonics * voiceFrequency / 1400.0) / harmonics
+        tone += PeriodicTone(voiceFrequency, count, amplitudes, phase * harmonics)
     breathing = 1.0 + 0.06 * np.sin(2.0 * np.pi * 0.35 * t)
     envelope = Adsr(count, attack, 1.0, 1.0, release, held)
     return velocity * tone * breathing * envelope / 3.0
@@ -138,9 +146,3 @@ def RimClick(velocity, rng):
                      attack=0.001)
     knock = Filter(WhiteNoise(rng, count), "bandpass", 2200.0, q=1.5) * AttackDecay(count, 0.0005, 0.006)
     return velocity * (body + 0.25 * knock)
-
-
-def BrushSnare(velocity, rng):
-    count = SampleCount(0.25)
-    noise = Filter(Filter(WhiteNoise(rng, count), "highpass", 1200.0), "lowpass", 6500.0)
-    return velocity * 0.45 * noise * AttackDecay(count, 0.006, 0.07)

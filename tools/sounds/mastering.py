@@ -8,7 +8,8 @@ from scipy import ndimage
 from dsp import ApplyFades, DbToGain, GainToDb, SampleCount, ToStereo
 from loudness import IntegratedLoudness
 
-PEAK_CEILING_DBFS = -1.0
+# A little under -1 dBFS so that rounding to 16 bits and resampling in the player stay below it.
+PEAK_CEILING_DBFS = -1.2
 SILENCE_DBFS = -72.0
 # Clicks and footsteps have a high crest factor; a few dB of fast limiting brings them up to the
 # others' loudness without audibly flattening them. Beyond that the clip is left quieter instead.

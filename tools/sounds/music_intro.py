@@ -7,7 +7,7 @@ that keeps the child company; the last bars drift downwards into sleep.
 
 from dsp import Brightened
 from instruments import ElectricPiano, Flute, Glockenspiel, Harp, MusicBox, SoftPad
-from notation import BassNote, CloseVoicing, ChordTones, Note, ParsePhrase
+from notation import BassNote, CloseVoicing, ChordTones, Note, ParsePhrase, PhraseBeats
 from performance import Part, Perform, Tempo
 from reverb import ImpulseResponse
 from timeline import Timeline
@@ -36,10 +36,10 @@ ARPEGGIO_ORDER = [0, 1, 2, 3, 2, 1]
 
 
 def ArpeggioTones(symbol):
-    root, intervals = ChordTones(symbol)
+    """Root, fifth, octave and the chord's third (or its suspended fourth) above the octave."""
+    _, intervals = ChordTones(symbol)
     bass = BassNote(symbol, octave=3)
-    third = intervals[1] if len(intervals) > 1 else 4
-    return [bass, bass + 7, bass + 12, bass + 12 + third]
+    return [bass, bass + 7, bass + 12, bass + 12 + intervals[1]]
 
 
 def PlayArpeggios(timeline, rng, harp):
@@ -81,6 +81,10 @@ def PlayStars(timeline, rng, glock):
 
 
 def Render(rng):
+    # Each verse must fill its eight bars exactly, or the melody drifts against the chords.
+    for verse, firstBar, lastBar in ((FIRST_VERSE, FIRST_VERSE_BAR, SECOND_VERSE_BAR),
+                                     (SECOND_VERSE, SECOND_VERSE_BAR, CODA_BAR)):
+        assert PhraseBeats(verse) == (lastBar - firstBar) * TEMPO.beatsPerBar
     timeline = Timeline(TEMPO.BarSeconds(len(CHORDS)), bLoop=False)
     musicBox = Part(MusicBox, 0.5, pan=0.1, send=0.5)
     flute = Part(lambda f, held, velocity: Flute(f, held, velocity, rng), 0.45, pan=-0.05, send=0.45)
@@ -91,7 +95,7 @@ def Render(rng):
     Perform(timeline, ParsePhrase(CODA), flute, TEMPO, rng, atBar=CODA_BAR, velocity=0.55)
     PlayArpeggios(timeline, rng, Part(Harp, 0.3, pan=-0.2, send=0.4))
     PlayPad(timeline, rng, Part(lambda f, held, velocity: SoftPad(f, held, velocity, attack=1.2, release=2.5),
-                                0.14, send=0.55))
+                                0.2, send=0.55))
     PlayWarmChords(timeline, rng, Part(ElectricPiano, 0.12, pan=0.2, send=0.4, legato=1.0))
     PlayStars(timeline, rng, Part(Glockenspiel, 0.12, pan=0.35, send=0.7))
     return Brightened(timeline.Render(ImpulseResponse(rng, 3.2)), bLoop=False)

@@ -8,7 +8,7 @@ bar the way a repeat sign would.
 from dsp import Brightened, SampleCount
 from instruments import (Bass, ElectricPiano, Flute, Glockenspiel, Mallet, MusicBox, RimClick, Shaker,
                          SoftKick, SoftPad)
-from notation import BassNote, CloseVoicing, Note, ParsePhrase
+from notation import BassNote, CloseVoicing, Note, ParsePhrase, PhraseBeats
 from performance import Part, Perform, Tempo
 from reverb import ImpulseResponse
 from timeline import Timeline
@@ -24,12 +24,12 @@ CHORDS = [
 
 MELODY = [
     "C5:1 A4:.5 C5:.5 F5:1.5 E5:.5", "E5:1 C5:1 A4:2",
-    "D5:1 Bb4:.5 D5:.5 F5:1.5 E5:.5", "E5:1 D5:.5 C5:.5 G4:2",
+    "D5:1 Bb4:.5 D5:.5 F5:1.5 D5:.5", "E5:1 D5:.5 C5:.5 G4:2",
     "C5:1 A4:.5 C5:.5 F5:1 G5:1", "A5:1.5 G5:.5 F5:1 D5:1",
     "Bb4:1 D5:1 F5:1 E5:.5 D5:.5", "E5:1.5 D5:.5 C5:2",
 
     "C5:1 A4:.5 C5:.5 F5:1.5 E5:.5", "E5:1 C5:1 A4:2",
-    "D5:1 Bb4:.5 D5:.5 F5:1.5 E5:.5", "E5:1 D5:.5 C5:.5 G4:2",
+    "D5:1 Bb4:.5 D5:.5 F5:1.5 D5:.5", "E5:1 D5:.5 C5:.5 G4:2",
     "F5:1 E5:.5 D5:.5 A4:2", "Bb4:1 C5:.5 D5:.5 F5:1 D5:1",
     "C5:1.5 D5:.5 E5:1 G5:1", "F5:3 r:1",
 
@@ -39,9 +39,9 @@ MELODY = [
     "A5:1 G5:.5 F5:.5 E5:1 C5:1", "E5:2 D5:1 Bb4:1",
 
     "C5:1 A4:.5 C5:.5 F5:1.5 E5:.5", "E5:1 C5:1 A4:2",
-    "D5:1 Bb4:.5 D5:.5 F5:1.5 E5:.5", "E5:1 D5:.5 C5:.5 G4:2",
+    "D5:1 Bb4:.5 D5:.5 F5:1.5 D5:.5", "E5:1 D5:.5 C5:.5 G4:2",
     "A5:1.5 G5:.5 F5:1 D5:1", "Bb4:1 D5:1 F5:1 E5:.5 D5:.5",
-    "C5:2 D5:1 E5:1", "G4:2 r:2",
+    "C5:2 Bb4:1 A4:1", "G4:2 r:2",
 ]
 
 SECTION_BARS = {"A": range(0, 8), "A2": range(8, 16), "B": range(16, 24), "A3": range(24, 32)}
@@ -126,6 +126,9 @@ def PlaySparkles(timeline, rng):
 
 
 def Render(rng):
+    # A bar written one beat short would shift every later bar; catch it here rather than by ear.
+    assert all(PhraseBeats(phrase) == TEMPO.beatsPerBar for phrase in MELODY)
+    assert len(MELODY) == len(CHORDS)
     timeline = Timeline(TEMPO.BarSeconds(len(CHORDS)), bLoop=True)
     parts = {
         "mallet": Part(Mallet, 0.55, pan=0.05, send=0.3),
