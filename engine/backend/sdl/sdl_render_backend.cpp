@@ -23,6 +23,9 @@ SDL_Color ToSdl(Color color) {
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* sdlRenderer) : renderer(sdlRenderer) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0)
+    texturePadding = 1;
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -154,8 +157,8 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Image& image) {
     cached.width = image.Width();
     cached.height = image.Height();
     cached.version = image.Version();
-    cached.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, cached.width,
-                                       cached.height);
+    cached.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       cached.width + texturePadding, cached.height + texturePadding);
     if (!cached.texture) {
       Log::Warning("SDL has no ", cached.width, "x", cached.height, " texture for an image: ", SDL_GetError());
       return nullptr;
@@ -179,16 +182,24 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Image& image) {
 }
 
 void SdlRenderBackend::Upload(CachedTexture& cached, const Image& image, RectInt region) {
-  int x0 = std::clamp(region.x, 0, image.Width()), x1 = std::clamp(region.x + region.width, 0, image.Width());
-  int y0 = std::clamp(region.y, 0, image.Height()), y1 = std::clamp(region.y + region.height, 0, image.Height());
+  int w = image.Width(), h = image.Height();
+  int x0 = std::clamp(region.x, 0, w), x1 = std::clamp(region.x + region.width, 0, w);
+  int y0 = std::clamp(region.y, 0, h), y1 = std::clamp(region.y + region.height, 0, h);
   if (x1 <= x0 || y1 <= y0) return;
+  // A change at the right or bottom edge reaches the padding copied from that edge.
+  if (x1 == w) x1 += texturePadding;
+  if (y0 == 0) y0 -= texturePadding;
   size_t rowBytes = static_cast<size_t>(x1 - x0) * 4;
   staging.resize(rowBytes * static_cast<size_t>(y1 - y0));
-  // Top row first for SDL.
-  for (int y = y1 - 1, row = 0; y >= y0; --y, ++row)
-    std::memcpy(staging.data() + row * rowBytes,
-                image.Pixels() + (static_cast<size_t>(y) * image.Width() + x0) * 4, rowBytes);
-  SDL_Rect rect{x0, image.Height() - y1, x1 - x0, y1 - y0};
+  uint8_t* out = staging.data();
+  // Top row first for SDL; image row y is texture row h - 1 - y.
+  for (int y = y1 - 1; y >= y0; --y) {
+    const uint8_t* row = image.Pixels() + static_cast<size_t>(std::max(y, 0)) * w * 4;
+    std::memcpy(out, row + static_cast<size_t>(x0) * 4, static_cast<size_t>(std::min(x1, w) - x0) * 4);
+    if (x1 > w) std::memcpy(out + static_cast<size_t>(w - x0) * 4, row + static_cast<size_t>(w - 1) * 4, 4);
+    out += rowBytes;
+  }
+  SDL_Rect rect{x0, h - y1, x1 - x0, y1 - y0};
   if (SDL_UpdateTexture(cached.texture, &rect, staging.data(), static_cast<int>(rowBytes)) != 0)
     Log::Warning("SDL could not update a texture: ", SDL_GetError());
 }

@@ -57,6 +57,10 @@ class SdlRenderBackend : public RenderBackend {
   void Flush();
 
   SDL_Renderer* renderer;
+  // SDL's software renderer spreads texture coordinates over width - 1 texels (and height - 1),
+  // where every other renderer uses all of them. Giving its textures one more column and row,
+  // copies of the right and bottom edges, makes the same coordinates land on the same texels.
+  int texturePadding = 0;
   SoftwareRasterizer imageTargets;
   bool bImageTarget = false;
   int screenWidth = 0, screenHeight = 0;
