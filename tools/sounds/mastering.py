@@ -15,6 +15,8 @@ SILENCE_DBFS = -72.0
 # others' loudness without audibly flattening them. Beyond that the clip is left quieter instead.
 MOST_LIMITING_DB = 4.0
 LIMITER_WINDOW_SECONDS = 0.003
+# Short enough that moving a loop's start this far cannot be heard against the beat.
+LOOP_START_SEARCH_SECONDS = 0.004
 
 
 @dataclass
@@ -48,12 +50,26 @@ def Limited(stereo, ceiling, bLoop):
     return stereo * smooth[:, None]
 
 
+def QuietestStart(loop):
+    """Turns a loop round to its quietest sample within a few milliseconds of the loop point.
+
+    The loop itself is unchanged, but the very first play then starts from close to zero
+    instead of stepping straight into a sounding note, which would click.
+    """
+    reach = SampleCount(LOOP_START_SEARCH_SECONDS)
+    candidates = np.r_[np.arange(len(loop) - reach, len(loop)), np.arange(0, reach)] % len(loop)
+    level = np.sum(np.abs(loop[candidates]), axis=1)
+    return np.roll(loop, -int(candidates[np.argmin(level)]), axis=0)
+
+
 def Mastered(audio, settings):
     """Loops keep their exact length and get no fades: a fade would be heard on every pass."""
     stereo = ToStereo(np.asarray(audio, dtype=float))
     if not settings.bStereo:
         stereo = np.mean(stereo, axis=1, keepdims=True)
-    if not settings.bLoop:
+    if settings.bLoop:
+        stereo = QuietestStart(stereo)
+    else:
         stereo = ApplyFades(TrimmedTail(stereo), settings.fadeInSeconds, settings.fadeOutSeconds)
     ceiling = DbToGain(PEAK_CEILING_DBFS)
     mostGainDb = PEAK_CEILING_DBFS + MOST_LIMITING_DB - GainToDb(np.max(np.abs(stereo)))

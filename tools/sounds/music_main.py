@@ -1,8 +1,8 @@
 """"Main": the looping piece under the hub and the puzzle screen.
 
 F major, 96 beats a minute, 32 bars (80 s) in the form A A' B A''. The last bar
-is a dominant that rests on the melody, so the loop falls back to the first
-bar the way a repeat sign would.
+is a dominant with a pick-up into the first bar, so the loop goes round the way
+a repeat sign would, with no pause.
 """
 
 from dsp import Brightened, SampleCount
@@ -41,7 +41,7 @@ MELODY = [
     "C5:1 A4:.5 C5:.5 F5:1.5 E5:.5", "E5:1 C5:1 A4:2",
     "D5:1 Bb4:.5 D5:.5 F5:1.5 D5:.5", "E5:1 D5:.5 C5:.5 G4:2",
     "A5:1.5 G5:.5 F5:1 D5:1", "Bb4:1 D5:1 F5:1 E5:.5 D5:.5",
-    "C5:2 Bb4:1 A4:1", "G4:2 r:2",
+    "C5:2 Bb4:1 A4:1", "G4:2 r:1 A4:.5 Bb4:.5",
 ]
 
 SECTION_BARS = {"A": range(0, 8), "A2": range(8, 16), "B": range(16, 24), "A3": range(24, 32)}
@@ -78,25 +78,21 @@ def PlayMelody(timeline, rng, parts):
 def PlayHarmony(timeline, rng, parts):
     for bar, chord in enumerate(CHORDS):
         section = SectionOf(bar)
-        # The last bar thins out on its second half: a breath before the loop starts again,
-        # which also leaves the loop point itself nearly silent.
-        bBreath = bar == len(CHORDS) - 1
         voicing = CloseVoicing(chord, 60)
-        pattern = HELD_PATTERN if section == "B" else COMP_PATTERN[:2] if bBreath else COMP_PATTERN
-        for beat, held, velocity in pattern:
+        for beat, held, velocity in HELD_PATTERN if section == "B" else COMP_PATTERN:
             strokes = [Note(beat + 0.012 * index, held, pitch) for index, pitch in enumerate(voicing)]
             Perform(timeline, strokes, parts["piano"], TEMPO, rng, atBar=bar, velocity=velocity)
         padVelocity = 0.55 if section == "B" else 0.3
-        padBeats = 2.0 if bBreath else TEMPO.beatsPerBar
         for index, pitch in enumerate(CloseVoicing(chord, 64)):
             pad = Part(parts["pad"].voice, parts["pad"].gain, pan=-0.5 if index % 2 else 0.5,
                        send=parts["pad"].send, legato=1.0)
-            Perform(timeline, [Note(0.0, padBeats, pitch)], pad, TEMPO, rng, atBar=bar, velocity=padVelocity)
+            Perform(timeline, [Note(0.0, TEMPO.beatsPerBar, pitch)], pad, TEMPO, rng, atBar=bar,
+                    velocity=padVelocity)
         root = LowBass(chord)
         line = [Note(0.0, 1.8, root), Note(2.0, 0.9, root + 7), Note(3.0, 0.9, root)]
         if section == "B":
             line = [Note(0.0, 2.8, root), Note(3.0, 0.9, root + 7)]
-        Perform(timeline, line[:2] if bBreath else line, parts["bass"], TEMPO, rng, atBar=bar, velocity=0.75)
+        Perform(timeline, line, parts["bass"], TEMPO, rng, atBar=bar, velocity=0.75)
 
 
 def PlayRhythm(timeline, rng):
@@ -105,7 +101,7 @@ def PlayRhythm(timeline, rng):
     shaker = Part(lambda f, held, velocity: Shaker(velocity, rng), 0.3, pan=0.35, send=0.15)
     for bar in range(len(CHORDS)):
         section = SectionOf(bar)
-        kicks = [0.0] if section == "B" or bar == len(CHORDS) - 1 else [0.0, 2.5]
+        kicks = [0.0] if section == "B" else [0.0, 2.5]
         Perform(timeline, [Note(beat, 0.5, 0) for beat in kicks], kick, TEMPO, rng, atBar=bar, velocity=0.8)
         if section in ("A2", "A3"):
             Perform(timeline, [Note(1.0, 0.5, 0), Note(3.0, 0.5, 0)], rim, TEMPO, rng, atBar=bar)
