@@ -5,12 +5,13 @@ import sys
 from . import paths
 from .atlas import Pack, WriteAtlas
 from .awards import AwardFaults, AwardListText
-from .big_pictures import BuildBigPictures
+from .big_pictures import PART_ONE, BuildBigPictures
 from .catalogue import CatalogueText
 from .contact_sheet import WriteSheet
 from .emoji_source import EmojiSource
 from .licenses import WriteLicenses
-from .normal_pictures import CATEGORIES, UNIT_TOTALS, BuildCategory, Report
+from .normal_pictures import CATEGORIES, UNIT_TOTALS, BuildCategory
+from .report import Report
 from .rules import FillRatio, Tiles
 from .solver import FindSolver, Solver
 
@@ -33,8 +34,8 @@ def _Sheets(normal, big):
         chosen = [p for p in normal if p.size == size]
         WriteSheet(paths.OUT_DIR / f"normal_{category}.png",
                    [(f"{p.key} {p.titles['en']}", p.pixels, p.size) for p in chosen], 6 if size == 10 else 4)
-    for part, keys in (("part1", range(0, 20000)), ("part2", range(20000, 40000))):
-        chosen = [p for p in big if p.key in keys]
+    for part, bPartOne in (("part1", True), ("part2", False)):
+        chosen = [p for p in big if (p.key in PART_ONE) == bPartOne]
         WriteSheet(paths.OUT_DIR / f"big_{part}.png",
                    [(f"{p.key} {p.titles['en']}", p.pixels, p.size) for p in chosen], 3)
 

@@ -13,6 +13,7 @@ MAX_REDRAWS = 60
 # When redrawing tiles is not enough, the emoji move together by a cell or two and redrawing starts over.
 PLACEMENTS = [(0, 0), (1, 0), (-1, 0), (0, 1), (0, -1), (2, 0), (-2, 0)]
 PART_KEYS = [range(10001, 10015), range(20001, 20012), range(30001, 30009)]
+PART_ONE = set(range(10001, 10009)) | set(range(20001, 20007)) | set(range(30001, 30005))
 TILE_SIDES = {1: 10, 2: 15, 3: 20}
 
 
@@ -80,7 +81,6 @@ def BuildBigPictures(emoji, solver, report):
     for key, tiles in sorted(failing.items()):
         for index, why in sorted(tiles.items()):
             report.rejects.append(f"big {key} tile {index}: {why}")
-    moved = {k: PLACEMENTS[i] for k, i in placement.items() if i}
-    report.moved = moved
+    report.moved = {k: PLACEMENTS[i] for k, i in placement.items() if i}
     return [Picture(s["key"], s["tile"], TILES_ACROSS, TILES_ACROSS, pixels[s["key"]], s["title"], f"big/{s['key']}.json",
                     s["story"]) for s in specs], failing

@@ -1,6 +1,5 @@
 """Normal pictures: one emoji per picture, tried in several styles, the first good one kept."""
 import json
-from dataclasses import dataclass, field
 
 from .picture import Picture
 from .pixelize import PixelizeEmoji, PixelizeStyle
@@ -23,13 +22,6 @@ STYLES = [
 
 CATEGORIES = {"10": (1001, 10), "15": (2001, 15), "20": (3001, 20)}
 UNIT_TOTALS = {"10": 150, "15": 80, "20": 30}
-
-
-@dataclass
-class Report:
-    retries: int = 0
-    rejects: list = field(default_factory=list)
-    moved: dict = field(default_factory=dict)
 
 
 def _Entries(category):
