@@ -1,67 +1,48 @@
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "app/command_line.h"
+#include "app/game_start.h"
+#include "app/state_dump.h"
 #include "engine/backend/headless/headless_platform.h"
 #include "engine/core/application.h"
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "scenes/register_scenes.h"
-
-namespace {
-void Usage() {
-  std::fprintf(stderr,
-               "usage: pixeltale-headless [--frames N] [--scene NAME] [--screen WxH] [--dpi D]\n"
-               "                          [--screenshot FILE [--screenshot-frame N]]\n");
-}
-}  // namespace
 
 int main(int argc, char** argv) {
-  engine::HeadlessConfig config;
-  long frames = 60;
-  std::string scene;
-  std::string screenshot;
-  long screenshotFrame = -1;  // default: after the last frame
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    auto next = [&]() -> std::string {
-      if (i + 1 >= argc) {
-        Usage();
-        std::exit(2);
-      }
-      return argv[++i];
-    };
-    if (arg == "--frames")
-      frames = std::stol(next());
-    else if (arg == "--scene")
-      scene = next();
-    else if (arg == "--screen") {
-      std::string v = next();
-      if (std::sscanf(v.c_str(), "%dx%d", &config.width, &config.height) != 2) {
-        Usage();
-        return 2;
-      }
-    } else if (arg == "--dpi")
-      config.dpi = std::stof(next());
-    else {
-      Usage();
-      return 2;
-    }
+  pixeltale::CommandLine line = pixeltale::ParseCommandLine(argc, argv);
+  if (!line.Ok()) {
+    std::fprintf(stderr, "pixeltale-headless: %s\n%s", line.error.c_str(), pixeltale::CommandLineUsage());
+    return 2;
   }
+  engine::HeadlessConfig config;
+  if (line.screenWidth > 0) {
+    config.width = line.screenWidth;
+    config.height = line.screenHeight;
+  }
+  if (line.dpi > 0) config.dpi = line.dpi;
+  long frames = line.frames >= 0 ? line.frames : 60;
 
   engine::HeadlessPlatform platform(config);
-  engine::Application app(platform, engine::DefaultPersistentDataPath(), engine::Resources::DefaultRoot());
-  pixeltale::RegisterScenes(app.GetWorld());
-  app.GetWorld().LoadSceneNow(scene.empty() ? pixeltale::kFirstSceneName : scene);
-  if (!screenshot.empty() && screenshotFrame >= 0) platform.RequestScreenshot(static_cast<uint64_t>(screenshotFrame), screenshot);
+  std::string dataDir = line.dataDir.empty() ? engine::DefaultPersistentDataPath() : line.dataDir;
+  engine::EnsureDirectory(dataDir);
+  engine::Application app(platform, dataDir, engine::Resources::DefaultRoot());
+  pixeltale::StartGame(app.GetWorld(), line);
+  if (!line.screenshot.empty() && line.screenshotFrame >= 0)
+    platform.RequestScreenshot(static_cast<uint64_t>(line.screenshotFrame), line.screenshot);
   app.Run(frames);
-  if (!screenshot.empty()) {
-    if (screenshotFrame < 0 && !platform.SaveScreenshot(app.GetWorld(), screenshot)) return 1;
+
+  int status = 0;
+  if (!line.screenshot.empty()) {
+    if (line.screenshotFrame < 0 && !platform.SaveScreenshot(app.GetWorld(), line.screenshot)) status = 1;
     if (platform.HasPendingScreenshots()) {
-      engine::Log::Error("no screenshot: frame ", screenshotFrame, " was not reached");
-      return 1;
+      engine::Log::Error("no screenshot: frame ", line.screenshotFrame, " was not reached");
+      status = 1;
     }
   }
+  if (!line.dumpState.empty() && !engine::WriteFileAtomically(line.dumpState, pixeltale::DumpState(app.GetWorld())))
+    status = 1;
   engine::Log::Message("ran ", frames, " frames, scene ", app.GetWorld().ActiveSceneName());
-  return 0;
+  return status;
 }

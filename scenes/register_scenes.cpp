@@ -1,12 +1,21 @@
 #include "scenes/register_scenes.h"
 
+#include <string>
+
 #include "engine/core/world.h"
+#include "game/state/scene_names.h"
+#include "scenes/common/stub_scene.h"
+#include "scenes/ingame/ingame_scene.h"
+#include "scenes/preprocessing_scene.h"
 
 namespace pixeltale {
 
 void RegisterScenes(engine::World& world) {
-  // Real builders replace these as the scenes are made.
-  world.Scenes().Register(kFirstSceneName, [](engine::World& w) { w.CreateNode(kFirstSceneName); });
+  // Every scene exists from the start; those not built yet show their name and a way back.
+  for (const char* name : scenes::kAll)
+    world.Scenes().Register(name, [scene = std::string(name)](engine::World& w) { BuildStubScene(w, scene); });
+  world.Scenes().Register(scenes::kPreprocessing, BuildPreprocessingScene);
+  world.Scenes().Register(scenes::kIngame, BuildIngameScene);
 }
 
 }  // namespace pixeltale

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace pixeltale {
+
+// What both executables accept on their command line.
+struct CommandLine {
+  long frames = -1;              // headless: frames to run (default 60); window: quit after N frames
+  std::string scene;             // start in this scene instead of the first one
+  int puzzleKey = 0;             // open this picture in the puzzle scene
+  int tile = 0;
+  std::string fromScene;         // where the puzzle returns to
+  int screenWidth = 0, screenHeight = 0;
+  float dpi = 0;
+  int language = 0;              // interface language code to store before start
+  std::string dataDir;
+  std::string screenshot;
+  long screenshotFrame = -1;     // default: after the last frame
+  std::string dumpState;
+  std::string script;
+  std::string error;             // set when parsing failed
+
+  bool Ok() const { return error.empty(); }
+};
+
+CommandLine ParseCommandLine(int argc, char** argv);
+const char* CommandLineUsage();
+
+// "en", "ko", ... or a numeric code -> language code; 0 when unknown.
+int LanguageCodeFromName(const std::string& name);
+
+}  // namespace pixeltale

@@ -1,0 +1,71 @@
+#include "app/state_dump.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/services.h"
+#include "engine/core/world.h"
+#include "engine/render/text/world_label.h"
+#include "game/puzzle/ingame.h"
+#include "game/state/game_manager.h"
+
+namespace pixeltale {
+
+namespace {
+
+nlohmann::ordered_json GameState() {
+  auto& game = GameManager::Instance();
+  return {{"ImageKey", game.ImageKey},         {"Category", game.Category},
+          {"GridIndex", game.GridIndex},       {"ClearKeys", game.ClearKeys},
+          {"DestSceneName", game.DestSceneName}, {"PrevSceneName", game.PrevSceneName},
+          {"PrevNormalClearCount", game.PrevNormalClearCount}, {"IsNormalBigClear", game.IsNormalBigClear},
+          {"part", static_cast<int>(game.part)}};
+}
+
+nlohmann::ordered_json Preferences(const engine::Preferences& preferences) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : preferences.All()) std::visit([&](const auto& v) { out[key] = v; }, value);
+  return out;
+}
+
+nlohmann::ordered_json Board(const Ingame& ingame) {
+  const BoardModel& model = ingame.model;
+  nlohmann::ordered_json board;
+  board["key"] = GameManager::Instance().ImageKey;
+  board["size"] = model.size;
+  board["life"] = ingame.Life();
+  board["bPlayingGame"] = ingame.bPlayingGame;
+  // tileChecker[x][y], y from the bottom.
+  nlohmann::ordered_json cells = nlohmann::ordered_json::array();
+  for (int x = 0; x < model.size; ++x) {
+    nlohmann::ordered_json column = nlohmann::ordered_json::array();
+    for (int y = 0; y < model.size; ++y) column.push_back(model.tileChecker.At(x, y));
+    cells.push_back(column);
+  }
+  board["tileChecker"] = cells;
+  auto texts = [](const auto& list) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (const auto& label : list) out.push_back(label ? label->text : "");
+    return out;
+  };
+  board["rowTexts"] = texts(ingame.horizontalTagTextList);
+  board["colTexts"] = texts(ingame.verticalTagTextList);
+  board["rows"] = model.rows;
+  board["cols"] = model.cols;
+  board["rowCompleteCheckers"] = model.rowCompleteCheckers;
+  board["colCompleteCheckers"] = model.colCompleteCheckers;
+  return board;
+}
+
+}  // namespace
+
+std::string DumpState(engine::World& world) {
+  nlohmann::ordered_json doc;
+  doc["scene"] = world.ActiveSceneName();
+  doc["frame"] = world.GetClock().frameCount;
+  doc["game"] = GameState();
+  doc["preferences"] = Preferences(world.GetServices().preferences);
+  if (auto* ingame = world.FindByType<Ingame>(); ingame && ingame->IsStarted()) doc["ingame"] = Board(*ingame);
+  return doc.dump(2);
+}
+
+}  // namespace pixeltale

@@ -1,0 +1,41 @@
+#include "game/board/canvas_manager.h"
+
+#include "engine/core/node.h"
+#include "engine/core/services.h"
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/ui_rect.h"
+#include "game/board/screen_adaptation.h"
+
+namespace pixeltale {
+
+void CanvasManager::Fit() {
+  auto* canvas = GetNode().GetComponent<engine::Canvas>();
+  auto* scaler = GetNode().GetComponent<engine::CanvasScaler>();
+  if (!safeArea || !canvas || !scaler) return;
+  auto& device = GetWorld().GetServices().device;
+  float w = static_cast<float>(device.ScreenWidth()), h = static_cast<float>(device.ScreenHeight());
+
+  engine::Vec2 s = safeArea->Size();
+  engine::Vec2 reference = scaler->ReferenceResolution();
+  safeAreaSize = safeAreaMatchWidthSize = s;
+  safeAreaMatchHeightSize = s * (reference.y / reference.x);
+
+  engine::Rect safe = device.SafeArea();
+  safeArea->SetAnchors({safe.x / w, safe.y / h}, {(safe.x + safe.width) / w, (safe.y + safe.height) / h});
+  safeArea->SetSizeDelta({0, 0});
+  anchorScaleY = safeArea->AnchorMax().y - safeArea->AnchorMin().y;
+  scale = canvas->ScaleFactor();
+
+  engine::Vec2 fitted{safe.width, safe.height};
+  float ratio = fitted.y / fitted.x;
+  SafeAreaFit fit = FitSafeArea(ratio, safeAreaMatchWidthSize, safeAreaMatchHeightSize);
+  if (fit.match >= 0) scaler->SetMatch(fit.match);
+  safeAreaSize = fit.areaSize;
+  xScaleMul = fit.xScaleMul;
+  newY = fit.newY;
+  safeArea->SetSizeDelta(fit.sizeOffset);
+}
+
+}  // namespace pixeltale

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class Canvas;
+class CanvasScaler;
+class UiRect;
+}  // namespace engine
+
+namespace pixeltale {
+
+// Fits the safe-area rectangle into the screen, limits its aspect and publishes the factors the
+// scene sizes its cameras with.
+class CanvasManager : public engine::Behaviour {
+ public:
+  // The reference aspect and the accepted range are the constants of screen_adaptation.h.
+  engine::Handle<engine::UiRect> safeArea;
+  float scale = 1;
+  float anchorScaleY = 1;
+  float xScaleMul = 1;
+  float newY = 1;
+  engine::Vec2 safeAreaSize, safeAreaMatchWidthSize, safeAreaMatchHeightSize;
+
+  // Runs once before the first frame; callable again after the screen changed.
+  void Fit();
+
+ protected:
+  void OnStart() override { Fit(); }
+};
+
+}  // namespace pixeltale

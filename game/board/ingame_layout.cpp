@@ -1,0 +1,211 @@
+#include "engine/core/node.h"
+#include "engine/core/services.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/clip_mask.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text/world_label.h"
+#include "engine/ui/ui_rect.h"
+#include "game/board/screen_adaptation.h"
+#include "game/puzzle/ingame.h"
+
+namespace pixeltale {
+
+namespace {
+
+void SetScale(engine::Node& node, float x, float y, float z) { node.SetLocalScale({x, y, z}); }
+
+// Masks are windows in world space: the shape is half a unit at scale 1, so a mask of scale s
+// centred on p covers s / 2 around p.
+void PlaceMask(engine::ClipMask& mask, engine::Vec2 center, engine::Vec2 scale) {
+  engine::Affine2 toLocal = mask.GetNode().WorldMatrix().Inverse();
+  engine::Vec2 halfSize = scale * 0.25f;
+  engine::Vec2 a = toLocal.Apply(center - halfSize), b = toLocal.Apply(center + halfSize);
+  mask.shape = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+}  // namespace
+
+engine::Rect Ingame::FillBounds() const { return pixelTileRenderer->WorldBounds(); }
+
+float Ingame::BottomReserveWorldY() const {
+  auto& device = GetWorld().GetServices().device;
+  return mainCamera->ScreenToWorldPoint({0, BottomReserve(device.ScreenWidth(), device.ScreenHeight())}).y;
+}
+
+void Ingame::SetBoardTransform() {
+  engine::Vec2 screen = boardPosOnCanvas ? boardPosOnCanvas->LocalToScreen().Apply({0, 0}) : engine::Vec2{};
+  engine::Vec2 world = mainCamera->ScreenToWorldPoint(screen);
+  mainPos = {world, 0};
+  pixelTileRenderer->GetNode().SetPosition(mainPos);
+  pixelTileRenderer->GetNode().SetLocalScale({1, 1, 1});
+}
+
+void Ingame::CalculateTileSize() {
+  engine::Rect bounds = FillBounds();
+  delTileSize = bounds.width / static_cast<float>(pixelTileImage->Width());
+  delBoardPixelSizeX = bounds.width * 100;
+  delBoardPixelSizeY = bounds.height * 100;
+}
+
+void Ingame::SetBoardCorner() {
+  engine::Rect bounds = FillBounds();
+  cornerMin = {bounds.x, bounds.y};
+  cornerMax = {bounds.XMax(), bounds.YMax()};
+  auto& device = GetWorld().GetServices().device;
+  float reserve = BottomReserve(device.ScreenWidth(), device.ScreenHeight());
+  touchMoveCornerMin = {cornerMin.x, mainCamera->ScreenToWorldPoint({0, reserve + 50}).y};
+  touchMoveCornerMax = {cornerMax.x - delTileSize, cornerMax.y};
+}
+
+engine::Node& Ingame::MakeLine(engine::Color color, int order) {
+  engine::Node* line = GetWorld().Spawn(lineTemplate, board.Get());
+  auto* renderer = line->GetComponent<engine::SpriteRenderer>();
+  renderer->color = color;
+  renderer->sortingOrder = order;
+  return *line;
+}
+
+void Ingame::CreateGridLines() {
+  engine::Rect bounds = FillBounds();
+  engine::Vec3 fill = pixelTileRenderer->GetNode().Position();
+  int h = pixelTileImage->Height(), w = pixelTileImage->Width();
+  for (int i = 0; i <= h; ++i) {
+    bool bThick = i % 5 == 0;
+    engine::Node& line = MakeLine(bThick ? thickLineColor : lineColor, FillOrder() + (bThick ? 2 : 1));
+    if (bThick)
+      SetScale(line, delBoardPixelSizeX + thickLineWidth, thickLineWidth, 1);
+    else
+      SetScale(line, delBoardPixelSizeX, 1, 1);
+    line.SetPosition({fill.x, bounds.y + delTileSize * i, 0});
+    horizontalGridLineList.emplace_back(line);
+  }
+  for (int i = 0; i <= w; ++i) {
+    bool bThick = i % 5 == 0;
+    engine::Node& line = MakeLine(bThick ? thickLineColor : lineColor, FillOrder() + (bThick ? 2 : 1));
+    if (bThick)
+      SetScale(line, thickLineWidth, delBoardPixelSizeY + thickLineWidth, 1);
+    else
+      SetScale(line, 1, delBoardPixelSizeY, 1);
+    line.SetPosition({bounds.x + delTileSize * i, fill.y, 0});
+    verticalGridLineList.emplace_back(line);
+  }
+}
+
+void Ingame::SetGridlineTransform() {
+  engine::Rect bounds = FillBounds();
+  engine::Vec3 fill = pixelTileRenderer->GetNode().Position();
+  for (size_t i = 0; i < horizontalGridLineList.size(); ++i) {
+    engine::Node* line = horizontalGridLineList[i].Get();
+    engine::Vec3 s = line->LocalScale();
+    SetScale(*line, delBoardPixelSizeX + s.y, s.y, s.z);
+    line->SetPosition({fill.x, bounds.y + delTileSize * static_cast<float>(i), 0});
+  }
+  for (size_t i = 0; i < verticalGridLineList.size(); ++i) {
+    engine::Node* line = verticalGridLineList[i].Get();
+    engine::Vec3 s = line->LocalScale();
+    SetScale(*line, s.x, delBoardPixelSizeY + s.x, s.z);
+    line->SetPosition({bounds.x + delTileSize * static_cast<float>(i), fill.y, 0});
+  }
+}
+
+void Ingame::CreateGuideNumbers() {
+  engine::Rect bounds = FillBounds();
+  int w = pixelTileImage->Width(), h = pixelTileImage->Height();
+  auto make = [&](int number, engine::Vec2 at) -> engine::Node* {
+    engine::Node* guide = GetWorld().Spawn(guideNumberTemplate, board.Get());
+    if (!guide) return nullptr;
+    guide->SetPosition({at, 0});
+    if (auto* group = guide->GetComponent<engine::SortingGroup>()) group->sortingOrder = FillOrder() + 8;
+    if (auto* label = guide->GetComponentInChildren<engine::WorldLabel>(true)) {
+      label->text = std::to_string(number);
+      label->settings.color = guideNumberColor;
+    }
+    return guide;
+  };
+  for (int k = 1; k <= w / 5 - 1; ++k)
+    if (auto* g = make(5 * k, {bounds.x + delTileSize * 5 * k, bounds.YMax() - 0.1f})) verticalGuideNumberList.emplace_back(g);
+  for (int k = 1; k <= h / 5 - 1; ++k)
+    if (auto* g = make(5 * k, {bounds.x + 0.1f, bounds.YMax() - delTileSize * 5 * k})) horizontalGuideNumberList.emplace_back(g);
+}
+
+void Ingame::SetGuideNumberPos() {
+  bool bHome = pixelTileRenderer->GetNode().LocalScale().x == 1;
+  engine::Rect bounds = FillBounds();
+  for (size_t i = 0; i < verticalGuideNumberList.size(); ++i) {
+    engine::Node* guide = verticalGuideNumberList[i].Get();
+    guide->SetActive(!bHome);
+    float k = static_cast<float>(i + 1);
+    if (!bHome) guide->SetPosition({bounds.x + delTileSize * 5 * k, cornerMax.y - 0.1f, 0});
+  }
+  for (size_t i = 0; i < horizontalGuideNumberList.size(); ++i) {
+    engine::Node* guide = horizontalGuideNumberList[i].Get();
+    guide->SetActive(!bHome);
+    float k = static_cast<float>(i + 1);
+    if (!bHome) guide->SetPosition({cornerMin.x + 0.1f, bounds.YMax() - delTileSize * 5 * k, 0});
+  }
+}
+
+void Ingame::SetTagTransform() {
+  engine::Rect bounds = FillBounds();
+  for (size_t i = 0; i < horizontalTagTextList.size(); ++i) {
+    engine::Node* tag = horizontalTagTextList[i]->GetNode().Parent();
+    engine::Vec3 p = tag->Position();
+    tag->SetPosition({p.x, bounds.y + delTileSize * static_cast<float>(i) + delTileSize * 0.5f, 0});
+    if (Size() != 10) tag->SetLocalScale(TagScale());
+  }
+  for (size_t i = 0; i < verticalTagTextList.size(); ++i) {
+    engine::Node* tag = verticalTagTextList[i]->GetNode().Parent();
+    engine::Vec3 p = tag->Position();
+    tag->SetPosition({bounds.x + delTileSize * (static_cast<float>(i) + 0.5f), p.y, 0});
+    if (Size() != 10) tag->SetLocalScale(TagScale());
+  }
+}
+
+void Ingame::CreateFocusLine() {
+  horizontalFocusLine = &MakeLine(focusLineColor, FillOrder() + 3);
+  verticalFocusLine = &MakeLine(focusLineColor, FillOrder() + 3);
+}
+
+void Ingame::CreateSelectionArea() {
+  selectedArea = &MakeLine(selectionAreaColor, FillOrder() + 6);
+  selectedAreaOutLineLeft = &MakeLine(selectionAreaOutlineColor, FillOrder() + 7);
+  selectedAreaOutLineTop = &MakeLine(selectionAreaOutlineColor, FillOrder() + 7);
+  selectedAreaOutLineRight = &MakeLine(selectionAreaOutlineColor, FillOrder() + 7);
+  selectedAreaOutLineBottom = &MakeLine(selectionAreaOutlineColor, FillOrder() + 7);
+}
+
+void Ingame::SetHeartTransform() {
+  if (!heart || !uiCamera) return;
+  engine::Vec2 screen = mainCamera->WorldToScreenPoint({cornerMax.x - 0.7f, cornerMin.y - 0.3f});
+  engine::UiRect* parent = heart->ParentRect();
+  engine::Vec2 local;
+  if (parent && parent->ScreenToLocal(screen, local)) heart->GetNode().SetLocalPosition({local, 0});
+}
+
+void Ingame::SetMask() {
+  auto& device = GetWorld().GetServices().device;
+  float screenW = static_cast<float>(device.ScreenWidth()), screenH = static_cast<float>(device.ScreenHeight());
+  float b = BottomReserveWorldY();
+  engine::Vec2 topLeft = mainCamera->ScreenToWorldPoint({0, screenH});
+  float right = mainCamera->ScreenToWorldPoint({screenW, 0}).x;
+  float minX = FillBounds().x;
+  if (boardMask)
+    PlaceMask(*boardMask, {(right + minX) / 2, (b + cornerMax.y) / 2},
+              {(right - minX + 0.03f) * 2, (cornerMax.y - b + 0.03f) * 2});
+  if (horizontalTagMask)
+    PlaceMask(*horizontalTagMask, {(topLeft.x + cornerMin.x) / 2, (b + cornerMax.y) / 2}, {200, (cornerMax.y - b) * 2});
+  if (verticalTagMask)
+    PlaceMask(*verticalTagMask, {(right + minX) / 2, (topLeft.y + cornerMax.y) / 2}, {(right - minX) * 2, 200});
+  ReleaseTouchProc();
+}
+
+void Ingame::ReleaseTouchProc() {
+  for (auto* line : {horizontalFocusLine.Get(), verticalFocusLine.Get(), selectedArea.Get(),
+                     selectedAreaOutLineLeft.Get(), selectedAreaOutLineTop.Get(), selectedAreaOutLineRight.Get(),
+                     selectedAreaOutLineBottom.Get(), areaCount.Get()})
+    if (line) line->SetActive(false);
+}
+
+}  // namespace pixeltale

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "game/board/ui_auto_adjust.h"
+#include "game/puzzle/board_model.h"
+#include "game/puzzle/cell_images.h"
+#include "game/state/image_info.h"
+
+namespace engine {
+class Camera;
+class ClipMask;
+class GlyphCache;
+class Node;
+class SpriteRenderer;
+class UiRect;
+class WorldLabel;
+}  // namespace engine
+
+namespace pixeltale {
+
+class CanvasManager;
+
+// The puzzle scene's controller: one tile of one catalogue picture as a board to solve.
+// Its work is split by concern across ingame_*.cpp (model and start-up here in game/puzzle,
+// layout in game/board).
+class Ingame : public UIAutoAdjust {
+ public:
+  // Model.
+  const ImageInfo* imageInfo = nullptr;
+  std::shared_ptr<engine::Image> pixelTileImage;
+  std::shared_ptr<engine::Image> fakePixelTileImage;
+  engine::Image pixelTransparentImage;
+  std::shared_ptr<engine::Image> xImage;
+  engine::Image xTransparentImage;
+  std::shared_ptr<engine::Image> failImage;
+  std::vector<engine::Image> patternImageList;
+  std::vector<engine::Image> monoChromeTileList;
+  ColorTileContainer colorTileContainer;
+  BoardModel model;
+  int pixelsPerTile = 10;
+  int tagHeightPixels = 20;
+  float numberTagScaleRatio = 0.65f;
+  int life = 10;
+  bool bPlayingGame = true;
+  bool bAutoPlay = false;
+  bool bFillCheck = true;
+  engine::Color backBoardColor = engine::Color::White();
+  engine::Color monoChromeTileColor = engine::Color::White();
+  engine::Color tagColor = engine::Color::White();
+  engine::Color tagNumberOnColor = engine::Color::White();
+  engine::Color tagNumberOffColor = engine::Color::White();
+  std::mt19937 random{std::random_device{}()};
+
+  // View: the board layers and what is laid out around them.
+  engine::Handle<engine::Camera> mainCamera;
+  engine::Handle<engine::Camera> uiCamera;
+  engine::Handle<engine::Node> backgroundTR;
+  engine::Handle<engine::SpriteRenderer> pixelTileRenderer;
+  engine::Handle<engine::SpriteRenderer> xTileRenderer;
+  engine::Handle<engine::SpriteRenderer> backBoard;
+  std::shared_ptr<engine::Image> pixelBoardImage;  // the fill layer's pixels
+  std::shared_ptr<engine::Image> xBoardImage;      // the cross layer's pixels
+  engine::Handle<engine::UiRect> boardPosOnCanvas;
+  engine::Handle<engine::Node> board;
+  engine::Handle<engine::Node> horizontalTags;
+  engine::Handle<engine::Node> verticalTags;
+  engine::Handle<engine::ClipMask> boardMask;
+  engine::Handle<engine::ClipMask> horizontalTagMask;
+  engine::Handle<engine::ClipMask> verticalTagMask;
+  engine::Handle<engine::UiRect> heart;
+  engine::Handle<engine::Node> areaCount;
+  engine::Handle<CanvasManager> canvasManager;
+  engine::Handle<engine::Node> tutorial;
+  engine::Handle<engine::Node> zoomTuto;
+  std::string lineTemplate = "BoardLine";
+  std::string guideNumberTemplate = "GuideNumber";
+  std::string rowTagTemplate = "RowTag";
+  std::string columnTagTemplate = "ColumnTag";
+  engine::Color lineColor = engine::Color::White();
+  engine::Color thickLineColor = engine::Color::White();
+  engine::Color focusLineColor = engine::Color::White();
+  engine::Color selectionAreaColor = engine::Color::White();
+  engine::Color selectionAreaOutlineColor = engine::Color::White();
+  engine::Color guideNumberColor = engine::Color::White();
+  float thickLineWidth = 1.3f;
+
+  // Layout results.
+  engine::Vec3 mainPos;
+  float delTileSize = 0;
+  float delBoardPixelSizeX = 0, delBoardPixelSizeY = 0;
+  engine::Vec2 cornerMin, cornerMax;
+  engine::Vec2 touchMoveCornerMin, touchMoveCornerMax;
+  std::vector<engine::Handle<engine::Node>> horizontalGridLineList, verticalGridLineList;
+  std::vector<engine::Handle<engine::Node>> horizontalGuideNumberList, verticalGuideNumberList;
+  std::vector<engine::Handle<engine::WorldLabel>> horizontalTagTextList, verticalTagTextList;
+  engine::Handle<engine::Node> horizontalFocusLine, verticalFocusLine;
+  engine::Handle<engine::Node> selectedArea, selectedAreaOutLineLeft, selectedAreaOutLineTop,
+      selectedAreaOutLineRight, selectedAreaOutLineBottom;
+
+  int Size() const { return imageInfo ? imageInfo->size : 0; }
+  int Life() const { return life; }
+  bool IsStarted() const { return bBoardReady; }
+  bool IsSolutionFilled(int x, int y) const;
+
+  // Start-up.
+  void SetImageInfo();
+  void SetTextures();
+  void SetBoard();
+  void InitializeTileChecker() { model.InitializeTileChecker(Size()); }
+  void CreateTags();
+
+  // Layout.
+  void SetBoardTransform();
+  void CalculateTileSize();
+  void SetBoardCorner();
+  void CreateGridLines();
+  void CreateGuideNumbers();
+  void CreateFocusLine();
+  void CreateSelectionArea();
+  void SetHeartTransform();
+  void SetMask();
+  void SetGuideNumberPos();
+  void SetGridlineTransform();
+  void SetTagTransform();
+  void ReleaseTouchProc();
+
+  // Drawing a cell means copying a block into a layer; the layers are applied after a batch.
+  void DrawCross(int x, int y, const engine::Image& mark);
+  void ApplyLayers();
+  int FillOrder() const;
+
+ protected:
+  void OnControllerStart() override;
+
+ private:
+  engine::Routine SceneStart();
+  engine::Rect FillBounds() const;
+  engine::Node& MakeLine(engine::Color color, int order);
+  float BottomReserveWorldY() const;
+  float TagScale() const;
+  void ReturnToPreviousScene();
+
+  bool bBoardReady = false;
+};
+
+}  // namespace pixeltale

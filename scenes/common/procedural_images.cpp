@@ -1,0 +1,114 @@
+#include "scenes/common/procedural_images.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pixeltale::art {
+
+namespace {
+
+float Coverage(float signedDistance) { return std::clamp(0.5f - signedDistance, 0.0f, 1.0f); }
+
+float SegmentDistance(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
+  engine::Vec2 ab = b - a, ap = p - a;
+  float t = std::clamp((ap.x * ab.x + ap.y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.0f, 1.0f);
+  return (ap - ab * t).Length();
+}
+
+void Put(engine::Image& image, int x, int y, engine::Color color, float coverage) {
+  image.SetPixel(x, y, engine::Color32::From(color.WithAlpha(color.a * coverage)));
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Image> SolidPixel() {
+  auto image = std::make_shared<engine::Image>(1, 1, engine::Color32{255, 255, 255, 255});
+  image->Apply();
+  return image;
+}
+
+std::shared_ptr<engine::Image> VerticalGradient(int width, int height, engine::Color bottom, engine::Color top) {
+  auto image = std::make_shared<engine::Image>(width, height);
+  image->filter = engine::FilterMode::Bilinear;
+  for (int y = 0; y < height; ++y) {
+    float t = height > 1 ? static_cast<float>(y) / (height - 1) : 0;
+    t = t * t * (3 - 2 * t);
+    for (int x = 0; x < width; ++x) image->SetPixel(x, y, engine::Color32::From(engine::Lerp(bottom, top, t)));
+  }
+  image->Apply();
+  return image;
+}
+
+std::shared_ptr<engine::Image> RoundedRect(int width, int height, float radius) {
+  auto image = std::make_shared<engine::Image>(width, height);
+  image->filter = engine::FilterMode::Bilinear;
+  float r = std::min({radius, width / 2.0f, height / 2.0f});
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      float px = x + 0.5f, py = y + 0.5f;
+      float qx = std::max(std::abs(px - width / 2.0f) - (width / 2.0f - r), 0.0f);
+      float qy = std::max(std::abs(py - height / 2.0f) - (height / 2.0f - r), 0.0f);
+      float distance = std::sqrt(qx * qx + qy * qy) - r;
+      Put(*image, x, y, engine::Color::White(), Coverage(distance));
+    }
+  image->Apply();
+  return image;
+}
+
+std::shared_ptr<engine::Image> CrossMark(int side, float stroke, engine::Color color) {
+  auto image = std::make_shared<engine::Image>(side, side);
+  image->filter = engine::FilterMode::Bilinear;
+  float inset = side * 0.24f;
+  engine::Vec2 a{inset, inset}, b{side - inset, side - inset}, c{inset, side - inset}, d{side - inset, inset};
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      engine::Vec2 p{x + 0.5f, y + 0.5f};
+      float distance = std::min(SegmentDistance(p, a, b), SegmentDistance(p, c, d)) - stroke / 2;
+      Put(*image, x, y, color, Coverage(distance));
+    }
+  image->Apply();
+  return image;
+}
+
+std::shared_ptr<engine::Image> Chevron(int side, float stroke, engine::Color color) {
+  auto image = std::make_shared<engine::Image>(side, side);
+  image->filter = engine::FilterMode::Bilinear;
+  engine::Vec2 tip{side * 0.32f, side * 0.5f}, top{side * 0.64f, side * 0.82f}, bottom{side * 0.64f, side * 0.18f};
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      engine::Vec2 p{x + 0.5f, y + 0.5f};
+      float distance = std::min(SegmentDistance(p, tip, top), SegmentDistance(p, tip, bottom)) - stroke / 2;
+      Put(*image, x, y, color, Coverage(distance));
+    }
+  image->Apply();
+  return image;
+}
+
+std::shared_ptr<engine::Image> Heart(int side, engine::Color fill, engine::Color shine, bool bBroken) {
+  auto image = std::make_shared<engine::Image>(side, side);
+  image->filter = engine::FilterMode::Bilinear;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      // The classic implicit heart, (x^2 + y^2 - 1)^3 - x^2 y^3 <= 0, sampled 4x4 per pixel.
+      float covered = 0, shone = 0;
+      for (int sy = 0; sy < 4; ++sy)
+        for (int sx = 0; sx < 4; ++sx) {
+          float u = ((x + (sx + 0.5f) / 4) / side - 0.5f) * 2.6f;
+          float v = ((y + (sy + 0.5f) / 4) / side - 0.45f) * 2.6f;
+          float q = u * u + v * v - 1;
+          bool inside = q * q * q - u * u * v * v * v <= 0;
+          if (bBroken && std::abs(u - 0.25f * std::sin(v * 6)) < 0.09f) inside = false;
+          if (!inside) continue;
+          covered += 1;
+          if ((u + 0.45f) * (u + 0.45f) + (v - 0.45f) * (v - 0.45f) < 0.02f) shone += 1;
+        }
+      covered /= 16;
+      shone /= 16;
+      engine::Color c = engine::Lerp(fill, shine, covered > 0 ? shone / covered : 0);
+      Put(*image, x, y, c, covered);
+    }
+  image->Apply();
+  return image;
+}
+
+}  // namespace pixeltale::art

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/image.h"
+
+namespace engine {
+class Camera;
+class Label;
+class Node;
+class UiImage;
+class UiRect;
+class World;
+}  // namespace engine
+
+namespace pixeltale::ui {
+
+inline constexpr int kUiLayer = 5;
+
+// A camera-drawn canvas scaled for a 1080 x 1920 reference, with a full-screen safe-area root.
+struct CanvasParts {
+  engine::Node* canvas;
+  engine::Node* safeArea;
+};
+CanvasParts MakeCanvas(engine::World& world, engine::Camera& uiCamera);
+engine::Camera& MakeUiCamera(engine::World& world);
+
+engine::UiRect& AddRect(engine::Node& node, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
+engine::UiImage& AddImage(engine::Node& node, std::shared_ptr<engine::Image> image, engine::Color color);
+engine::Label& AddLabel(engine::Node& node, const std::string& text, float fontSize, engine::Color color);
+// A rounded white button with a text, calling `action` when clicked.
+engine::Node& MakeTextButton(engine::Node& parent, const std::string& text, engine::Vec2 anchor,
+                             engine::Vec2 position, engine::Vec2 size, std::function<void()> action);
+
+}  // namespace pixeltale::ui

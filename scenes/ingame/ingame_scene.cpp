@@ -1,0 +1,273 @@
+#include "scenes/ingame/ingame_scene.h"
+
+#include "engine/core/node.h"
+#include "engine/core/world.h"
+#include "engine/render/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/clip_mask.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text/world_label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/toggle_group.h"
+#include "engine/ui/ui_fonts.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "game/board/canvas_manager.h"
+#include "game/puzzle/ingame.h"
+#include "scenes/common/procedural_images.h"
+#include "scenes/common/ui_builders.h"
+#include "scenes/ingame/board_art.h"
+#include "scenes/ingame/ingame_palette.h"
+
+namespace pixeltale {
+
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+namespace pal = palette;
+
+constexpr int kFillOrder = 10;
+
+using ui::AddImage;
+using ui::AddRect;
+
+engine::WorldLabel& AddWorldLabel(Node& node, engine::World& world, Vec2 box, float fontSize,
+                                  engine::TextAlignment alignment) {
+  auto& label = node.AddComponent<engine::WorldLabel>();
+  label.font = engine::UiFonts::Of(world).Get();
+  label.settings.boxSize = box;
+  label.settings.fontSize = fontSize;
+  label.settings.alignment = alignment;
+  label.settings.bWordWrap = false;
+  label.settings.lineSpacing = 0.92f;
+  label.sortingOrder = 1;
+  return label;
+}
+
+// Clue labels, lines and guide numbers are spawned per puzzle size from these templates.
+void RegisterBoardTemplates(engine::World& world) {
+  auto pixel = art::SolidPixel();
+  auto rowStrip = art::RoundedRect(64, 20, 6);
+  auto columnStrip = art::RoundedRect(20, 64, 6);
+  world.Templates().Register("BoardLine", [pixel](engine::World& w, Node* parent) -> Node& {
+    Node& line = w.CreateNode("Line", parent);
+    line.AddComponent<engine::SpriteRenderer>().sprite = engine::Sprite::FromImage(pixel, 100);
+    return line;
+  });
+  world.Templates().Register("RowTag", [rowStrip](engine::World& w, Node* parent) -> Node& {
+    Node& tag = w.CreateNode("RowTag", parent);
+    tag.AddComponent<engine::SortingGroup>();
+    Node& text = tag.CreateChild("Text");
+    text.SetLocalPosition({-1.99f, 0, 0});
+    AddWorldLabel(text, w, {390, 20}, 15, engine::TextAlignment::MiddleRight);
+    // A strip reaching to the left, its right end rounded against the board.
+    // 64 image pixels stretched to 400 label pixels; the height stays 20.
+    Node& strip = tag.CreateChild("Back");
+    strip.SetLocalScale({1, 0.16f, 1});
+    strip.AddComponent<engine::SpriteRenderer>().sprite =
+        engine::Sprite::FromRect(rowStrip, {0, 0, 64, 20}, 64.0f / 400.0f * 100, {1, 0.5f});
+    return tag;
+  });
+  world.Templates().Register("ColumnTag", [columnStrip](engine::World& w, Node* parent) -> Node& {
+    Node& tag = w.CreateNode("ColumnTag", parent);
+    tag.AddComponent<engine::SortingGroup>();
+    Node& text = tag.CreateChild("Text");
+    text.SetLocalPosition({0, 1.99f, 0});
+    AddWorldLabel(text, w, {20, 390}, 15, engine::TextAlignment::LowerCenter);
+    Node& strip = tag.CreateChild("Back");
+    strip.SetLocalScale({0.16f, 1, 1});
+    strip.AddComponent<engine::SpriteRenderer>().sprite =
+        engine::Sprite::FromRect(columnStrip, {0, 0, 20, 64}, 64.0f / 400.0f * 100, {0.5f, 0});
+    return tag;
+  });
+  world.Templates().Register("GuideNumber", [](engine::World& w, Node* parent) -> Node& {
+    Node& guide = w.CreateNode("GuideNumber", parent);
+    guide.AddComponent<engine::SortingGroup>();
+    Node& text = guide.CreateChild("Text");
+    auto& label = AddWorldLabel(text, w, {40, 20}, 14, engine::TextAlignment::UpperCenter);
+    label.settings.bOutline = true;
+    label.settings.outlineColor = engine::Color::White();
+    label.settings.outlineWidth = 1.5f;
+    return guide;
+  });
+}
+
+Node& MakeRoundButton(Node& parent, const char* name, Vec2 anchor, Vec2 position, float side) {
+  Node& node = parent.CreateChild(name);
+  AddRect(node, anchor, position, {side, side});
+  AddImage(node, art::RoundedRect(128, 128, 64), pal::kButton);
+  node.AddComponent<engine::Button>();
+  return node;
+}
+
+void AddIcon(Node& button, std::shared_ptr<engine::Image> icon, float side, engine::Color color) {
+  Node& glyph = button.CreateChild("Icon");
+  AddRect(glyph, {0.5f, 0.5f}, {0, 0}, {side, side});
+  AddImage(glyph, std::move(icon), color).bRaycastTarget = false;
+}
+
+engine::Toggle& MakePenToggle(Node& parent, const char* name, Vec2 position, std::shared_ptr<engine::Image> icon,
+                              engine::ToggleGroup& group) {
+  Node& node = parent.CreateChild(name);
+  AddRect(node, {0, 0}, position, {150, 150});
+  AddImage(node, art::RoundedRect(128, 128, 36), pal::kButton);
+  auto& toggle = node.AddComponent<engine::Toggle>();
+  Node& ring = node.CreateChild("On");
+  AddRect(ring, {0.5f, 0.5f}, {0, 0}, {150, 150});
+  auto& onImage = AddImage(ring, art::RoundedRect(128, 128, 36), pal::kAccent.WithAlpha(0.28f));
+  onImage.bRaycastTarget = false;
+  toggle.graphic = &onImage;
+  Node& glyph = node.CreateChild("Icon");
+  AddRect(glyph, {0.5f, 0.5f}, {0, 0}, {84, 84});
+  AddImage(glyph, std::move(icon), engine::Color::White()).bRaycastTarget = false;
+  toggle.SetGroup(&group);
+  return toggle;
+}
+
+std::shared_ptr<engine::Image> FillPenIcon() {
+  auto icon = art::RoundedRect(64, 64, 12);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      engine::Color32 p = icon->GetPixel(x, y);
+      engine::Color c = pal::kMonoChromeTile;
+      icon->SetPixel(x, y, engine::Color32::From(c.WithAlpha(p.a / 255.0f)));
+    }
+  icon->Apply();
+  return icon;
+}
+
+}  // namespace
+
+void BuildIngameScene(engine::World& world) {
+  RegisterBoardTemplates(world);
+
+  Node& cameraNode = world.CreateNode("Main Camera");
+  cameraNode.SetTag("MainCamera");
+  cameraNode.SetLocalPosition({0, 0, -10});
+  auto& mainCamera = cameraNode.AddComponent<engine::Camera>();
+  mainCamera.orthographicSize = 5;
+  mainCamera.backgroundColor = pal::kSkyBottom;
+  mainCamera.cullingMask = ~(1u << ui::kUiLayer);
+
+  auto& uiCamera = ui::MakeUiCamera(world);
+
+  Node& background = world.CreateNode("Background");
+  auto& sky = background.AddComponent<engine::SpriteRenderer>();
+  sky.sprite = engine::Sprite::FromImage(art::VerticalGradient(4, 64, pal::kSkyBottom, pal::kSkyTop), 6.4f);
+  sky.sortingOrder = -100;
+  background.SetLocalScale({36, 1.1f, 1});
+
+  // The board and its lines live inside the board window; the clues inside their strips.
+  Node& boardMaskNode = world.CreateNode("BoardMask");
+  auto& boardMask = boardMaskNode.AddComponent<engine::ClipMask>();
+  Node& fill = boardMaskNode.CreateChild("PixelTile");
+  auto& fillRenderer = fill.AddComponent<engine::SpriteRenderer>();
+  fillRenderer.sortingOrder = kFillOrder;
+  fill.AddComponent<engine::BoxCollider>();
+  Node& cross = fill.CreateChild("XTile");
+  auto& crossRenderer = cross.AddComponent<engine::SpriteRenderer>();
+  Node& back = fill.CreateChild("BackBoard");
+  auto& backRenderer = back.AddComponent<engine::SpriteRenderer>();
+  backRenderer.sprite = engine::Sprite::FromImage(art::SolidPixel(), 1);
+  back.SetActive(false);
+  Node& boardNode = boardMaskNode.CreateChild("Board");
+
+  Node& rowMaskNode = world.CreateNode("HorizontalTagMask");
+  auto& rowMask = rowMaskNode.AddComponent<engine::ClipMask>();
+  Node& rowTags = rowMaskNode.CreateChild("HorizontalTags");
+  Node& columnMaskNode = world.CreateNode("VerticalTagMask");
+  auto& columnMask = columnMaskNode.AddComponent<engine::ClipMask>();
+  Node& columnTags = columnMaskNode.CreateChild("VerticalTags");
+
+  ui::CanvasParts parts = ui::MakeCanvas(world, uiCamera);
+  Node& canvasNode = *parts.canvas;
+  Node& safeNode = *parts.safeArea;
+  auto& scaler = *canvasNode.GetComponent<engine::CanvasScaler>();
+  auto& canvasManager = canvasNode.AddComponent<CanvasManager>();
+  canvasManager.safeArea = safeNode.GetComponent<engine::UiRect>();
+
+  Node& boardPos = safeNode.CreateChild("BoardPosOnCanvas");
+  auto& boardPosRect = AddRect(boardPos, {1, 0.5f}, {-462, -120}, {10, 10});
+
+  AddIcon(MakeRoundButton(safeNode, "BackButton", {0, 1}, {84, -84}, 112), art::Chevron(64, 8, pal::kButtonIcon),
+          52, engine::Color::White());
+  Node& optionButton = MakeRoundButton(safeNode, "OptionButton", {1, 1}, {-84, -84}, 112);
+  for (float x : {-22.0f, 0.0f, 22.0f}) {
+    Node& dot = optionButton.CreateChild("Dot");
+    AddRect(dot, {0.5f, 0.5f}, {x, 0}, {14, 14});
+    AddImage(dot, art::RoundedRect(32, 32, 16), pal::kButtonIcon).bRaycastTarget = false;
+  }
+  Node& hintButton = MakeRoundButton(safeNode, "HintButton", {1, 0}, {-120, 150}, 150);
+  {
+    Node& text = hintButton.CreateChild("HintLabel");
+    AddRect(text, {0.5f, 0.5f}, {0, 0}, {150, 150});
+    auto& label = text.AddComponent<engine::Label>();
+    label.text = "HINT";
+    label.fontSize = 34;
+    label.alignment = engine::TextAlignment::MiddleCenter;
+    label.color = pal::kAccent;
+    label.bRaycastTarget = false;
+  }
+  Node& penGroupNode = safeNode.CreateChild("PenToggles");
+  AddRect(penGroupNode, {0, 0}, {0, 0}, {10, 10});
+  auto& penGroup = penGroupNode.AddComponent<engine::ToggleGroup>();
+  auto& fillPen = MakePenToggle(safeNode, "FillPen", {120, 150}, FillPenIcon(), penGroup);
+  MakePenToggle(safeNode, "CrossPen", {290, 150}, art::CrossMark(64, 9, pal::kCross), penGroup);
+  fillPen.SetIsOnWithoutNotify(true);
+
+  Node& heartNode = safeNode.CreateChild("Heart");
+  auto& heartRect = AddRect(heartNode, {0.5f, 0.5f}, {0, 0}, {96, 96});
+  Node& heartImage = heartNode.CreateChild("HeartImage");
+  AddRect(heartImage, {0.5f, 0.5f}, {0, 0}, {96, 96});
+  AddImage(heartImage, art::Heart(96, pal::kHeart, pal::kHeartShine, false), engine::Color::White()).bRaycastTarget =
+      false;
+  Node& heartCount = heartNode.CreateChild("HeartCountText");
+  AddRect(heartCount, {0.5f, 0.5f}, {0, 2}, {96, 96});
+  auto& count = heartCount.AddComponent<engine::Label>();
+  count.text = "10";
+  count.fontSize = 34;
+  count.alignment = engine::TextAlignment::MiddleCenter;
+  count.color = engine::Color::White();
+  count.bRaycastTarget = false;
+
+  Node& controllerNode = world.CreateNode("Ingame");
+  auto& ingame = controllerNode.AddComponent<Ingame>();
+  ingame.uiCanvasScaler = {&scaler};
+  ingame.mainCamera = &mainCamera;
+  ingame.uiCamera = &uiCamera;
+  ingame.backgroundTR = &background;
+  ingame.pixelTileRenderer = &fillRenderer;
+  ingame.xTileRenderer = &crossRenderer;
+  ingame.backBoard = &backRenderer;
+  ingame.boardPosOnCanvas = &boardPosRect;
+  ingame.board = &boardNode;
+  ingame.horizontalTags = &rowTags;
+  ingame.verticalTags = &columnTags;
+  ingame.boardMask = &boardMask;
+  ingame.horizontalTagMask = &rowMask;
+  ingame.verticalTagMask = &columnMask;
+  ingame.heart = &heartRect;
+  ingame.canvasManager = &canvasManager;
+  ingame.xImage = art::CrossMark(40, 4.5f, pal::kCross);
+  ingame.failImage = art::CrossMark(40, 6, pal::kWrong);
+  ingame.patternImageList = art::CellPatterns(ingame.pixelsPerTile);
+  ingame.backBoardColor = pal::kBackBoard;
+  ingame.monoChromeTileColor = pal::kMonoChromeTile;
+  ingame.tagColor = pal::kTag;
+  ingame.tagNumberOnColor = pal::kTagNumberOn;
+  ingame.tagNumberOffColor = pal::kTagNumberOff;
+  ingame.lineColor = pal::kLine;
+  ingame.thickLineColor = pal::kThickLine;
+  ingame.focusLineColor = pal::kFocusLine;
+  ingame.selectionAreaColor = pal::kSelectionArea;
+  ingame.selectionAreaOutlineColor = pal::kSelectionOutline;
+  ingame.guideNumberColor = pal::kGuideNumber;
+}
+
+}  // namespace pixeltale
