@@ -187,13 +187,18 @@ void TextLayout::Emit(GlyphCache& cache, int pixelSize, const TextSettings& sett
   float widest = 0;
   for (size_t l = 0; l < shown; ++l) widest = std::max(widest, lines[l].width);
   result.size = Vec2{widest, blockHeight} * unitsPerPixel;
-  result.lineCount = static_cast<int>(shown);
-  result.characterCount = 0;
-  for (size_t l = 0; l < shown; ++l) result.characterCount += static_cast<int>(lines[l].end - lines[l].first);
-
   result.commands.clear();
+  result.lines.clear();
+  result.characterCount = 0;
   float horizontal = HorizontalFactor(settings.alignment);
   float top = box.y - (box.y - blockHeight) * VerticalFactor(settings.alignment);
+  auto baselineOf = [&](size_t l) { return std::round(top - metrics.ascent - static_cast<float>(l) * metrics.lineHeight); };
+  for (size_t l = 0; l < shown; ++l) {
+    int count = static_cast<int>(lines[l].end - lines[l].first);
+    result.lines.push_back({static_cast<int>(lines[l].first), count, lines[l].width * unitsPerPixel,
+                            baselineOf(l) * unitsPerPixel});
+    result.characterCount += count;
+  }
   int outlineRadius = settings.bOutline ? std::max(1, static_cast<int>(std::lround(settings.outlineWidth * rasterScale))) : 0;
   int visible = settings.visibleCharacters >= 0 ? settings.visibleCharacters : result.characterCount;
 
@@ -203,7 +208,7 @@ void TextLayout::Emit(GlyphCache& cache, int pixelSize, const TextSettings& sett
     for (size_t l = 0; l < shown && drawn < visible; ++l) {
       const Line& line = lines[l];
       float left = (box.x - line.width) * horizontal;
-      float baseline = std::round(top - metrics.ascent - static_cast<float>(l) * metrics.lineHeight);
+      float baseline = baselineOf(l);
       for (size_t j = line.first; j < line.end && drawn < visible; ++j, ++drawn) {
         const Character& character = characters[j];
         if (IsBreakingSpace(character.codepoint)) continue;

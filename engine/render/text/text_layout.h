@@ -43,13 +43,21 @@ struct TextSettings {
   int visibleCharacters = -1;
 };
 
+// One laid-out line. first and count index the codepoints of the text with its markup gone
+// (and any '\r' dropped); a line's ending "\n" belongs to no line.
+struct TextLine {
+  int first = 0, count = 0;
+  float width = 0;     // box units, trailing spaces excluded
+  float baseline = 0;  // box space
+};
+
 struct TextLayoutResult {
   // Outline quads first, then glyph quads, corners in box space: origin at the box's
   // bottom-left corner, y up, the box reaching to boxSize.
   std::vector<DrawCommand> commands;
+  std::vector<TextLine> lines;  // the lines shown
   Vec2 size;                // extent of the laid-out lines, box units
   float fontSize = 0;       // the size used (best fit may have chosen another)
-  int lineCount = 0;
   int characterCount = 0;   // drawable characters, for visibleCharacters
   bool bTruncated = false;  // lines were dropped at the bottom of the box
 };
