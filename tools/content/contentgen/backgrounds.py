@@ -30,19 +30,26 @@ def _Bands(colours, rows):
 
 
 def _Sky(ys, xs, rnd, spec):
-    density = spec.get("density", 0.12)
-    filled = rnd >= density
-    twinkle = spec.get("twinkle", 0.0)
+    filled = rnd >= spec.get("density", 0.03)
+    twinkle = spec.get("twinkle", 0.04)
     if twinkle:
-        # Small plus-shaped stars read better than single holes on a large sky.
+        # Plus-shaped stars read as stars in the solution too, where single holes read as noise.
         centre = rnd < twinkle
-        for dy, dx in ((0, 1), (0, -1), (1, 0), (-1, 0)):
-            filled &= ~np.roll(np.roll(centre, dy, axis=0), dx, axis=1)
+        star = centre.copy()
+        star[1:, :] |= centre[:-1, :]
+        star[:-1, :] |= centre[1:, :]
+        star[:, 1:] |= centre[:, :-1]
+        star[:, :-1] |= centre[:, 1:]
+        filled &= ~star
     return filled
 
 
 def _Ground(ys, xs, rnd, spec):
-    filled = rnd >= spec.get("density", 0.2)
+    filled = rnd >= spec.get("density", 0.03)
+    # Short upright gaps read as blades of grass; the top row is left ragged like a lawn's edge.
+    blade = rnd > 1 - spec.get("blades", 0.09)
+    filled &= ~blade
+    filled[:-1, :] &= ~blade[1:, :]
     top = ys == ys.min()
     filled[top] = rnd[top] < 0.55
     return filled
@@ -65,21 +72,9 @@ def _Planks(ys, xs, rnd, spec):
     return ~(seam | (joints & ~seam))
 
 
-def _Waves(ys, xs, rnd, spec):
-    local = ys - ys.min()
-    crest = (local % 3 == 0) & (((xs + local) % 5) < 2)
-    return ~crest & (rnd >= spec.get("density", 0.05))
-
-
 def _Bars(ys, xs, rnd, spec):
     gap = spec.get("gap", 4)
     return (xs - spec.get("offset", 0)) % gap == 0
-
-
-def _Stripes(ys, xs, rnd, spec):
-    period = spec.get("period", 3)
-    local = ys - ys.min()
-    return (local % period != period - 1) & (rnd >= spec.get("density", 0.1))
 
 
 PATTERNS = {
@@ -87,9 +82,7 @@ PATTERNS = {
     "ground": _Ground,
     "bricks": _Bricks,
     "planks": _Planks,
-    "waves": _Waves,
     "bars": _Bars,
-    "stripes": _Stripes,
 }
 
 # Overlay patterns only add their filled cells; the others own every cell of their band.

@@ -4,7 +4,7 @@ import numpy as np
 import json
 
 from .backgrounds import DrawPattern, Random
-from .pixelize import ColourDistance, PixelizeEmoji, PixelizeStyle
+from .pixelize import AvoidBlankColour, ColourDistance, PixelizeEmoji, PixelizeStyle
 from .rules import MAX_FILL, MIN_FILL
 
 TILES_ACROSS = 5
@@ -124,4 +124,4 @@ def Compose(spec, emoji, tileSeeds, offset=(0, 0)):
     jitter = Random(seedGrid * 31 + 5, xs, ys) < JITTER
     canvas[jitter & ~owned & (seedGrid > 0)] = 0
     _Carve(canvas, tile, tileSeeds)
-    return canvas
+    return AvoidBlankColour(canvas)

@@ -19,7 +19,6 @@ class PixelizeStyle:
     colours: int = 5
     bHoles: bool = True
     bSeams: bool = False
-    bWhiteEmpty: bool = False
     contrast: float = 60.0
     darkDetail: float = 0.0
     lightDetail: float = 0.0
@@ -176,25 +175,19 @@ def Pixelize(rgba, style):
             smaller = a if sizes[ids[a]] < sizes[ids[b]] else b
             keep[smaller] = False
 
-    if style.bWhiteEmpty:
-        for i, colour in enumerate(palette):
-            if Luminance(colour) > 225 and np.ptp(colour) < 30:
-                keep[labels == i] = False
-
     out = np.zeros((h, w, 4), dtype=np.uint8)
     for i, colour in enumerate(palette):
         cells = keep & (labels == i)
-        out[cells, :3] = SafeColour(colour)
+        out[cells, :3] = colour
         out[cells, 3] = 255
-    return out
+    return AvoidBlankColour(out)
 
 
-def SafeColour(colour):
-    # Opaque white is the catalogue's blank colour, so no filled cell may carry it.
-    c = np.asarray(colour, dtype=np.uint8)
-    if (c == 255).all():
-        return np.array([250, 250, 250], dtype=np.uint8)
-    return c
+def AvoidBlankColour(pixels):
+    """Opaque white is the catalogue's blank colour: a filled cell in it would read as empty."""
+    white = (pixels[..., :3] == 255).all(axis=-1) & (pixels[..., 3] > 0)
+    pixels[white, :3] = 250
+    return pixels
 
 
 def PixelizeEmoji(image, width, height, style):
