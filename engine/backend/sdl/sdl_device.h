@@ -9,7 +9,8 @@ namespace engine {
 // The desktop as a device: the window's drawable is the screen.
 class SdlDevice : public Device {
  public:
-  SdlDevice();
+  // dpiOverride > 0 replaces what the display reports.
+  explicit SdlDevice(float dpiOverride = 0) : fixedDpi(dpiOverride) {}
 
   int ScreenWidth() const override { return width; }
   int ScreenHeight() const override { return height; }
@@ -29,9 +30,12 @@ class SdlDevice : public Device {
   bool Refresh(SDL_Window* window, SDL_Renderer* renderer);
 
  private:
+  static LanguageCode PreferredLanguage();
+
   int width = 0, height = 0;
   float dpi = 0;
-  LanguageCode language = LanguageCode::Unknown;
+  float fixedDpi;
+  LanguageCode language = PreferredLanguage();
   int targetFrameRate = 60;
   bool bQuit = false;
 };

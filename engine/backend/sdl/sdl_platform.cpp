@@ -29,7 +29,7 @@ SDL_Point FittedPhoneWindow() {
 }
 }  // namespace
 
-SdlPlatform::SdlPlatform(SdlConfig settings) : config(std::move(settings)) {
+SdlPlatform::SdlPlatform(SdlConfig settings) : config(std::move(settings)), device(config.dpi) {
   startCounter = SDL_GetPerformanceCounter();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Error("SDL video did not start: ", SDL_GetError());

@@ -21,6 +21,8 @@ struct SdlConfig {
   int width = 0, height = 0;
   // Where the screenshot key (Return) saves; empty: the working folder.
   std::string screenshotFolder;
+  // Dots per inch reported to the game; 0: the display's own.
+  float dpi = 0;
   bool bAudio = true;
 };
 
