@@ -201,7 +201,8 @@ void EventSystem::Drag(PointerState& state) {
   PointerEvent& event = state.event;
   Node* target = event.dragTarget.Get();
   if (!event.bPressed || !target) return;
-  if (!event.bDragging) {
+  bool bBegins = !event.bDragging;
+  if (bBegins) {
     float threshold = static_cast<float>(GetWorld().GetServices().input.dragThreshold);
     if (Vec2::Distance(event.position, event.pressPosition) < threshold) return;
     event.bDragging = true;
@@ -213,7 +214,7 @@ void EventSystem::Drag(PointerState& state) {
       event.bEligibleForClick = false;
     }
   }
-  if (event.delta != Vec2{} || event.position != event.pressPosition)
+  if (bBegins || event.delta != Vec2{})
     Deliver<DragListener>(event.dragTarget.Get(), [&](DragListener& l) { l.OnDrag(event); });
 }
 

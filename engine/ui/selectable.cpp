@@ -50,6 +50,9 @@ void Selectable::Refresh(bool bInstant) {
 
 void Selectable::OnEnable() { Refresh(true); }
 
+// Scenes set colours after adding the control; the first frame shows the state with them.
+void Selectable::OnStart() { Refresh(true); }
+
 void Selectable::OnDisable() {
   bPointerDown = bPointerInside = bHasSelection = false;
   bShown = false;

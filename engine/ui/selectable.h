@@ -57,6 +57,7 @@ class Selectable : public Behaviour,
 
  protected:
   void OnEnable() override;
+  void OnStart() override;
   void OnDisable() override;
   void OnUpdate() override;
 

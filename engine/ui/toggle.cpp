@@ -20,6 +20,11 @@ void Toggle::OnEnable() {
   ShowGraphic(true);
 }
 
+void Toggle::OnStart() {
+  Selectable::OnStart();
+  ShowGraphic(true);
+}
+
 void Toggle::OnDisable() {
   if (ToggleGroup* g = group.Get()) g->Remove(*this);
   Selectable::OnDisable();

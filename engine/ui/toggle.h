@@ -32,6 +32,7 @@ class Toggle : public Selectable, public PointerClickListener {
 
  protected:
   void OnEnable() override;
+  void OnStart() override;
   void OnDisable() override;
 
  private:
