@@ -74,12 +74,11 @@ const CachedGlyph& GlyphCache::Get(int glyph, int pixelSize, int outlineRadius) 
   return glyphs.emplace(key, Rasterize(glyph, pixelSize, outlineRadius)).first->second;
 }
 
-float GlyphCache::Kerning(int leftGlyph, int rightGlyph, int pixelSize) {
+int GlyphCache::Kerning(int leftGlyph, int rightGlyph) {
   if (!font->HasKerning()) return 0;
   uint64_t key = (static_cast<uint64_t>(leftGlyph) << 32) | static_cast<uint32_t>(rightGlyph);
   auto found = kerning.find(key);
-  int units = found != kerning.end() ? found->second : kerning.emplace(key, font->Kerning(leftGlyph, rightGlyph)).first->second;
-  return units * font->ScaleForSize(static_cast<float>(pixelSize));
+  return found != kerning.end() ? found->second : kerning.emplace(key, font->Kerning(leftGlyph, rightGlyph)).first->second;
 }
 
 CachedGlyph GlyphCache::Rasterize(int glyph, int pixelSize, int outlineRadius) {

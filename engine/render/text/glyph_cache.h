@@ -36,8 +36,8 @@ class GlyphCache {
   // The glyph at pixelSize; outlineRadius > 0 gives the glyph dilated by that many pixels, the
   // shape drawn under a glyph as its outline.
   const CachedGlyph& Get(int glyph, int pixelSize, int outlineRadius = 0);
-  // Kerning between two glyphs in pixels at pixelSize (0 when the font has none).
-  float Kerning(int leftGlyph, int rightGlyph, int pixelSize);
+  // Kerning between two glyphs in font units (0 when the font has none), remembered per pair.
+  int Kerning(int leftGlyph, int rightGlyph);
 
   // Makes glyphs placed since the last call visible to backends (Image::Apply on the pages).
   void Publish();

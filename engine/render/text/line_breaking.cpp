@@ -1,18 +1,31 @@
 #include "engine/render/text/line_breaking.h"
 
-#include <string_view>
+#include <algorithm>
+#include <iterator>
 
 namespace engine {
 
 namespace {
-constexpr std::u32string_view kNoLineStart =
-    U"!%),.:;?]}\u00A2\u00B0\u2019\u201D\u2030\u2032\u2033\u2103\u2026\u2025\u3001\u3002\u3005\u3009\u300B\u300D"
-    U"\u300F\u3011\u3015\u3017\u3019\u301B\u301C\u309B\u309C\u309D\u309E\u30FB\u30FD\u30FE\u30FC"
-    U"\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6"
-    U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u3095\u3096"
-    U"\uFF01\uFF05\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D\uFF5E";
-constexpr std::u32string_view kNoLineEnd =
-    U"([{$\u00A3\u00A5\u2018\u201C\u3008\u300A\u300C\u300E\u3010\u3014\u3016\u3018\u301A\uFF08\uFF3B\uFF5B";
+// Sorted, for binary search.
+constexpr char32_t kNoLineStart[] = {
+    U'!', U'%', U')', U',', U'.', U':', U';', U'?', U']', U'}', 0x00A2, 0x00B0, 0x2019, 0x201D, 0x2025, 0x2026,
+    0x2030, 0x2032, 0x2033, 0x2103, 0x3001, 0x3002, 0x3005, 0x3009, 0x300B, 0x300D, 0x300F, 0x3011, 0x3015,
+    0x3017, 0x3019, 0x301B, 0x301C, 0x3041, 0x3043, 0x3045, 0x3047, 0x3049, 0x3063, 0x3083, 0x3085, 0x3087,
+    0x308E, 0x3095, 0x3096, 0x309B, 0x309C, 0x309D, 0x309E, 0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30C3,
+    0x30E3, 0x30E5, 0x30E7, 0x30EE, 0x30F5, 0x30F6, 0x30FB, 0x30FC, 0x30FD, 0x30FE, 0xFF01, 0xFF05, 0xFF09,
+    0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF1F, 0xFF3D, 0xFF5D, 0xFF5E,
+};
+constexpr char32_t kNoLineEnd[] = {
+    U'$', U'(', U'[', U'{', 0x00A3, 0x00A5, 0x2018, 0x201C, 0x3008, 0x300A, 0x300C, 0x300E,
+    0x3010, 0x3014, 0x3016, 0x3018, 0x301A, 0xFF08, 0xFF3B, 0xFF5B,
+};
+static_assert(std::is_sorted(std::begin(kNoLineStart), std::end(kNoLineStart)));
+static_assert(std::is_sorted(std::begin(kNoLineEnd), std::end(kNoLineEnd)));
+
+template <size_t N>
+bool Contains(const char32_t (&sorted)[N], char32_t c) {
+  return std::binary_search(std::begin(sorted), std::end(sorted), c);
+}
 
 bool IsCjk(char32_t c) {
   return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
@@ -26,9 +39,8 @@ bool IsBreakingSpace(char32_t c) { return c == ' ' || c == 0x3000 || (c >= 0x200
 bool CanBreakBetween(char32_t before, char32_t after) {
   if (IsBreakingSpace(after)) return false;
   if (IsBreakingSpace(before)) return true;
-  if (kNoLineStart.find(after) != std::u32string_view::npos || kNoLineEnd.find(before) != std::u32string_view::npos)
-    return false;
-  return IsCjk(before) || IsCjk(after);
+  if (!IsCjk(before) && !IsCjk(after)) return false;
+  return !Contains(kNoLineStart, after) && !Contains(kNoLineEnd, before);
 }
 
 }  // namespace engine

@@ -91,12 +91,12 @@ std::vector<Piece> Tokenize(std::string_view markup) {
   return pieces;
 }
 
-void Append(std::vector<TextRun>& runs, std::string_view text, Color color) {
+void Append(std::vector<TextRun>& runs, std::string_view text, Color color, bool bColored) {
   if (text.empty()) return;
-  if (!runs.empty() && runs.back().color == color)
+  if (!runs.empty() && runs.back().color == color && runs.back().bColored == bColored)
     runs.back().text.append(text);
   else
-    runs.push_back({std::string(text), color});
+    runs.push_back({std::string(text), color, bColored});
 }
 }  // namespace
 
@@ -124,7 +124,7 @@ std::vector<TextRun> ParseRichText(std::string_view markup) {
   for (const Piece& piece : Tokenize(markup)) {
     std::string_view text = markup.substr(piece.begin, piece.end - piece.begin);
     if (piece.kind == PieceKind::Text || !piece.bMatched)
-      Append(runs, text, colors.back());
+      Append(runs, text, colors.back(), colors.size() > 1);
     else if (piece.kind == PieceKind::Open)
       colors.push_back(piece.color);
     else

@@ -9,12 +9,14 @@
 
 namespace engine {
 
-// A stretch of text in one colour. The colour multiplies the label's own colour, so text
-// outside any colour tag is white.
+// A stretch of text in one colour: a tag's colour, or white outside any colour tag, where the
+// label's own colour shows.
 struct TextRun {
   std::string text;
   Color color = Color::White();
-  bool operator==(const TextRun&) const = default;
+  // Inside a colour tag: the tag's colour replaces the label's own.
+  bool bColored = false;
+  bool operator==(const TextRun& o) const { return text == o.text && color == o.color; }
 };
 
 // Splits colour markup into runs: <color=#RRGGBB>, <color=#RRGGBBAA> or <color=name> opens a

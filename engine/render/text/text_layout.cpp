@@ -97,7 +97,8 @@ void TextLayout::Decode(GlyphCache& cache, std::string_view text, const TextSett
       Character character;
       character.codepoint = codepoint;
       character.glyph = codepoint == '\n' ? 0 : cache.GlyphIndex(codepoint);
-      character.color = run.color;
+      // A colour tag replaces the label's colour; the label's alpha still fades the whole text.
+      character.color = run.bColored ? run.color.WithAlpha(run.color.a * settings.color.a) : settings.color;
       characters.push_back(character);
     }
   }
@@ -116,7 +117,7 @@ bool TextLayout::BreakLines(GlyphCache& cache, int pixelSize, float maxWidth, bo
   auto place = [&](size_t index) {
     Character& character = characters[index];
     character.advance = font.Advance(character.glyph) * scale;
-    if (index > line.first) pen += cache.Kerning(characters[index - 1].glyph, character.glyph, pixelSize);
+    if (index > line.first) pen += cache.Kerning(characters[index - 1].glyph, character.glyph) * scale;
     character.x = pen;
     pen += character.advance;
   };
@@ -212,7 +213,7 @@ void TextLayout::Emit(GlyphCache& cache, int pixelSize, const TextSettings& sett
       for (size_t j = line.first; j < line.end && drawn < visible; ++j, ++drawn) {
         const Character& character = characters[j];
         if (IsBreakingSpace(character.codepoint)) continue;
-        Color tint = settings.color * character.color;
+        Color tint = character.color;
         Vec2 pen{std::round(left + character.x), baseline};
         const CachedGlyph& glyph = cache.Get(character.glyph, pixelSize, pass == 0 ? outlineRadius : 0);
         if (!glyph.atlas) continue;
