@@ -35,6 +35,10 @@ SdlPlatform::SdlPlatform(SdlConfig settings) : config(std::move(settings)), devi
     Log::Error("SDL video did not start: ", SDL_GetError());
     return;
   }
+  // Where OpenGL exists (a virtual display has it in software) SDL presents a software renderer's
+  // frames through it, an extra copy of every frame; presenting the window surface is cheaper.
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (driver && SDL_strcasecmp(driver, "software") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Point size = config.width > 0 && config.height > 0 ? SDL_Point{config.width, config.height} : FittedPhoneWindow();
   window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -42,10 +46,10 @@ SdlPlatform::SdlPlatform(SdlConfig settings) : config(std::move(settings)), devi
     Log::Error("no window: ", SDL_GetError());
     return;
   }
-  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (config.bVsync ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!renderer) {
     Log::Warning("no accelerated renderer (", SDL_GetError(), "), drawing in software");
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | (config.bVsync ? SDL_RENDERER_PRESENTVSYNC : 0));
   }
   if (!renderer) {
     Log::Error("no renderer: ", SDL_GetError());

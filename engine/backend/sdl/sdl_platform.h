@@ -24,6 +24,8 @@ struct SdlConfig {
   // Dots per inch reported to the game; 0: the display's own.
   float dpi = 0;
   bool bAudio = true;
+  // Off for measuring frame times; without vsync the device's target frame rate paces the loop.
+  bool bVsync = true;
 };
 
 // The desktop: a resizable window drawn through SDL's renderer (on the GPU when there is one),
