@@ -3,7 +3,7 @@ import json
 
 from .picture import Picture
 from .pixelize import PixelizeEmoji, PixelizeStyle
-from .rules import RuleFaults, Tiles
+from .rules import IsPlainBlob, RuleFaults, Tiles
 from .paths import NORMAL_LIST
 
 # Most readable first: dark details carved out, then plainer or smaller variants.
@@ -37,8 +37,9 @@ def _Entries(category):
 def _Candidates(emoji, image, size, across, down):
     for style in STYLES:
         pixels = PixelizeEmoji(image, size * across, size * down, style)
-        tiles = Tiles(pixels[..., 3] > 0, size)
-        if not any(RuleFaults(t) for t in tiles):
+        filled = pixels[..., 3] > 0
+        tiles = Tiles(filled, size)
+        if not IsPlainBlob(filled) and not any(RuleFaults(t) for t in tiles):
             yield pixels, tiles
 
 
@@ -65,7 +66,7 @@ def BuildCategory(category, emoji, solver, report):
                 chosen = pixels
                 report.retries += index
         if chosen is None:
-            report.rejects.append(f"{category}: {code} failed every style")
+            report.rejects.append(f"{category}: {code} failed every style (rules, plain blob or line logic)")
             continue
         if code in used or units + across * down > total:
             continue

@@ -28,3 +28,10 @@ def Tiles(filled, side):
     h, w = filled.shape
     return [filled[r * side:(r + 1) * side, c * side:(c + 1) * side]
             for r in range(h // side) for c in range(w // side)]
+
+
+def IsPlainBlob(filled):
+    """True when every row and column is a single run: a convex lump that only its colours explain."""
+    lines = list(filled) + list(filled.T)
+    return all(np.count_nonzero(np.diff(np.concatenate(([0], line.astype(np.int8), [0]))) == 1) <= 1
+               for line in lines)
