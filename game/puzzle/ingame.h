@@ -19,8 +19,10 @@ namespace engine {
 class Camera;
 class ClipMask;
 class GlyphCache;
+class Label;
 class Node;
 class SpriteRenderer;
+class UiImage;
 class UiRect;
 class WorldLabel;
 }  // namespace engine
@@ -28,6 +30,16 @@ class WorldLabel;
 namespace pixeltale {
 
 class CanvasManager;
+
+// A cell index pair; -100 and 100 stand for beyond the left/bottom and right/top edge, -1 for idle.
+struct IndexPair {
+  int x = -1, y = -1;
+  bool operator==(const IndexPair&) const = default;
+  bool IsOnBoard() const { return x >= 0 && x <= 99 && y >= 0 && y <= 99; }
+};
+
+enum class DragMode { None = 0, FillTile = 1, TileMove = 2 };
+enum class MouseDirection { None = 0, Left = 1, Right = 2, Up = 3, Down = 4 };
 
 // The puzzle scene's controller: one tile of one catalogue picture as a board to solve.
 // Its work is split by concern across ingame_*.cpp (model and start-up here in game/puzzle,
@@ -91,7 +103,29 @@ class Ingame : public UIAutoAdjust {
   engine::Color selectionAreaColor = engine::Color::White();
   engine::Color selectionAreaOutlineColor = engine::Color::White();
   engine::Color guideNumberColor = engine::Color::White();
+  engine::Color selectedTagColor = engine::Color::White();
   float thickLineWidth = 1.3f;
+  engine::Handle<engine::UiImage> heartImage;
+  engine::Handle<engine::Label> heartCountText;
+  std::vector<engine::Sprite> heartSprites;  // [0] whole, [1] breaking
+
+  // Selection and gesture state.
+  IndexPair initialTouchIndexOnBoard;
+  IndexPair currentTouchIndexOnBoard;
+  IndexPair prevTouchIndexOnBoard;
+  engine::Vec2 initialTouchPos{-1, -1};
+  engine::Vec2 currentTouchPos;
+  engine::Vec2 initialBoardPos;
+  engine::Vec2 initTouchVector[2];
+  float initTouchDist = 0;
+  float pressedTime = 0;
+  float pressedThreadHold = 0.2f;
+  float tileMoveThreadHold = 0.1f;
+  float scaleThreadHold = 10;
+  bool bTouchMagnifyGlass = false;
+  bool bTouchMagnifyHandle = false;
+  DragMode dragMode = DragMode::None;
+  MouseDirection mouseDirection = MouseDirection::None;
 
   // Layout results.
   engine::Vec3 mainPos;
@@ -132,6 +166,29 @@ class Ingame : public UIAutoAdjust {
   void SetGridlineTransform();
   void SetTagTransform();
   void ReleaseTouchProc();
+
+  // Selection display.
+  void SetSelectedAreaTransformOnKeyDown();
+  void SetSelectedAreaTransformOnHorizontalDrag();
+  void SetSelectedAreaTransformOnVerticalDrag();
+  void SetFocusLineTransform(IndexPair indexOnBoard);
+
+  // Rules of play.
+  void FillTileOnKeyUp(bool bFill);
+  void CheckAnswer(bool bRow, int index, int start, int end);
+  void CheckRow(int y);
+  void CheckCol(int x);
+  void SetLife(int value);
+  void ChangeTileColor();
+  void OnAutoCheckChanged(bool bOn);
+  void OnAutoFillChanged(bool bOn);
+  void OnMapColorChanged(bool bOn);
+  void OnLifeModeChanged(bool bOn);
+
+  // Touch, zoom and pan.
+  void TouchProc();
+  IndexPair GetIndexOnBoard(engine::Vec3 worldPos) const;
+  void ClampBoard();
 
   // Drawing a cell means copying a block into a layer; the layers are applied after a batch.
   void DrawCross(int x, int y, const engine::Image& mark);
