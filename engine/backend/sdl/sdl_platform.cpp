@@ -58,7 +58,8 @@ SdlPlatform::SdlPlatform(SdlConfig settings) : config(std::move(settings)), devi
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   rendererName = info.name ? info.name : "?";
-  bVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  // SDL's software renderer claims vsync but presents at once, so only the others pace the loop.
+  bVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && rendererName != "software";
   backend = std::make_unique<SdlRenderBackend>(renderer);
   device.Refresh(window, renderer);
   Log::Message("window ", device.ScreenWidth(), "x", device.ScreenHeight(), " drawn by ", rendererName,
