@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pixeltale: %s\n%s", line.error.c_str(), pixeltale::CommandLineUsage());
     return 2;
   }
+  if (!line.script.empty()) engine::Log::Warning("--script plays on the headless runner only; ignored");
   long frames = line.frames;
   if (frames < 0 && !line.screenshot.empty()) frames = 60;
 
