@@ -11,6 +11,8 @@
 #include "engine/render/image.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text/font_library.h"
+#include "engine/render/text/world_label.h"
 
 namespace {
 
@@ -39,8 +41,9 @@ std::shared_ptr<engine::Image> DiscAtlas() {
 
 // One headless frame at 1080 x 1920: the world's update (a quarter of the sprites spin) and
 // the software rendering of 400 sprites of 0.6 to 2.2 world units (60 to 220 pixels), a third
-// of them bilinear, in a few sorting groups, over a full-screen background.
-void BM_RenderFrame400Sprites(benchmark::State& state) {
+// of them bilinear, in a few sorting groups, over a full-screen background, with 100 world
+// labels on top, clue-like numbers with colour markup and short words, a few of them outlined.
+void BM_RenderFrame400Sprites100Labels(benchmark::State& state) {
   engine::HeadlessPlatform platform;
   platform.SetRendering(true);
   engine::Application app(platform, "", PIXELTALE_SOURCE_DIR "/assets");
@@ -83,9 +86,30 @@ void BM_RenderFrame400Sprites(benchmark::State& state) {
     if (i % 5 == 0) renderer.color = engine::Color(1, 0.8f, 0.8f, 0.7f);
     if (i % 4 == 0) node.AddComponent<Spinner>();
   }
+  engine::FontLibrary fonts(app.GetServices().resources);
+  engine::GlyphCache* font = fonts.Get();
+  if (!font) {
+    state.SkipWithError("the packaged font is missing");
+    return;
+  }
+  const char* texts[] = {"<color=#D04040FF>3</color> 1 <color=#4060D0FF>12</color>", "Stage 12", "Journey",
+                         "2 2 1 5", "<COLOR=#208020FF>Hint</COLOR> x3"};
+  for (int i = 0; i < 100; ++i) {
+    auto& node = world.CreateNode("label");
+    node.SetLocalPosition({next(-4.5f, 4.5f), next(-9, 9), 0});
+    auto& label = node.AddComponent<engine::WorldLabel>();
+    label.font = font;
+    label.text = texts[i % 5];
+    label.settings.fontSize = 40;
+    label.settings.boxSize = {300, 60};
+    label.settings.alignment = engine::TextAlignment::MiddleCenter;
+    label.settings.bOutline = i % 10 == 0;
+    label.sortingOrder = 2000;
+  }
   for (auto _ : state) app.Step();
   state.counters["sprites"] = 400;
+  state.counters["labels"] = 100;
 }
-BENCHMARK(BM_RenderFrame400Sprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame400Sprites100Labels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
