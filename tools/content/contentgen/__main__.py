@@ -23,6 +23,9 @@ BIG_CODE = "1"
 
 def _Summary(name, pictures):
     ratios = [FillRatio(t) for p in pictures for t in Tiles(p.pixels[..., 3] > 0, p.size)]
+    if not ratios:
+        print(f"  {name}: no pictures")
+        return
     units = sum(p.across * p.down for p in pictures)
     cut = sum(1 for p in pictures if p.across * p.down > 1)
     print(f"  {name}: {len(pictures)} pictures ({cut} cut), {units} tiles, fill ratio "
@@ -45,17 +48,24 @@ def main():
     parser.add_argument("--solver", help="path of pixeltale-solve (default: newest build*/bin/pixeltale-solve)")
     args = parser.parse_args()
 
-    solver = Solver(FindSolver(args.solver))
+    try:
+        solver = Solver(FindSolver(args.solver))
+    except FileNotFoundError as error:
+        print(f"error: {error}", file=sys.stderr)
+        return 2
     print(f"solver: {solver.path}")
     emoji = EmojiSource()
     normalReport, bigReport = Report(), Report()
 
+    faults = AwardFaults(UNIT_TOTALS)
     normal = []
     for category in CATEGORIES:
-        normal += BuildCategory(category, emoji, solver, normalReport)
+        try:
+            normal += BuildCategory(category, emoji, solver, normalReport)
+        except RuntimeError as error:
+            faults.append(str(error))
     big, failing = BuildBigPictures(emoji, solver, bigReport)
 
-    faults = AwardFaults(UNIT_TOTALS)
     if failing:
         faults.append(f"{sum(len(t) for t in failing.values())} story picture tiles still break a rule")
 

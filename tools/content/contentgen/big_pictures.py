@@ -82,5 +82,5 @@ def BuildBigPictures(emoji, solver, report):
         for index, why in sorted(tiles.items()):
             report.rejects.append(f"big {key} tile {index}: {why}")
     report.moved = {k: PLACEMENTS[i] for k, i in placement.items() if i}
-    return [Picture(s["key"], s["tile"], TILES_ACROSS, TILES_ACROSS, pixels[s["key"]], s["title"], f"big/{s['key']}.json",
-                    s["story"]) for s in specs], failing
+    return [Picture(s["key"], s["tile"], TILES_ACROSS, TILES_ACROSS, pixels[s["key"]], s["title"], s["story"])
+            for s in specs], failing

@@ -34,7 +34,7 @@ def _Entries(category):
             yield item["emoji"], item["grid"][0], item["grid"][1]
 
 
-def _Candidates(emoji, image, size, across, down):
+def _Candidates(image, size, across, down):
     for style in STYLES:
         pixels = PixelizeEmoji(image, size * across, size * down, style)
         filled = pixels[..., 3] > 0
@@ -52,7 +52,7 @@ def BuildCategory(category, emoji, solver, report):
         if not emoji.Has(code):
             report.rejects.append(f"{category}: {code} has no picture or labels")
             continue
-        candidates = list(_Candidates(code, emoji.Image(code), size, across, down))
+        candidates = list(_Candidates(emoji.Image(code), size, across, down))
         pending.append((code, across, down, candidates))
 
     grids = [t for *_, candidates in pending for _, tiles in candidates for t in tiles]
@@ -62,6 +62,7 @@ def BuildCategory(category, emoji, solver, report):
     for code, across, down, candidates in pending:
         chosen = None
         for index, (pixels, tiles) in enumerate(candidates):
+            # Every verdict of every candidate is taken, so the answers stay aligned with the pack.
             if all([next(verdicts) for _ in tiles]) and chosen is None:
                 chosen = pixels
                 report.retries += index
@@ -71,7 +72,7 @@ def BuildCategory(category, emoji, solver, report):
         if code in used or units + across * down > total:
             continue
         used.add(code)
-        pictures.append(Picture(firstKey + len(pictures), size, across, down, chosen, emoji.Titles(code), code))
+        pictures.append(Picture(firstKey + len(pictures), size, across, down, chosen, emoji.Titles(code)))
         units += across * down
     if units != total:
         raise RuntimeError(f"category {category}: {units} clear units, need exactly {total}; list more emoji")

@@ -12,6 +12,5 @@ OUT_DIR = CONTENT_DIR / "out"
 
 ASSETS = REPO_ROOT / "assets"
 CATALOGUE_DOCUMENT = ASSETS / "imgInfo.xml"
-CATALOGUE_DIR = ASSETS / "catalogue"
 AWARDS_DIR = ASSETS / "awards"
 LICENSES_DIR = ASSETS / "licenses"

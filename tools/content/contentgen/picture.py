@@ -10,7 +10,6 @@ class Picture:
     down: int
     pixels: object
     titles: dict
-    source: str
     contents: dict = field(default_factory=dict)
     x: int = 0
     y: int = 0

@@ -1,16 +1,14 @@
 """Turns an emoji picture into puzzle pixels: a few flat colours, and empty cells where detail lives.
 
-A puzzle only shows which cells are filled, so a plain silhouette reads as a blob. Small features
-that differ strongly from their surroundings (eyes, mouths, buttons) become holes, and optionally
-the seams between large, strongly different colour regions become empty lines.
+A puzzle only shows which cells are filled, so a plain silhouette reads as a blob. Cells much
+darker (or lighter) than the shape around them become holes (eyes, mouths, drawn lines), so do
+small colour patches that stand out from their surroundings, and optionally the seams between
+large, strongly different colour regions become empty lines.
 """
 from dataclasses import dataclass
 
 import numpy as np
 from PIL import Image
-
-EMPTY = np.array([0, 0, 0, 0], dtype=np.uint8)
-
 
 @dataclass(frozen=True)
 class PixelizeStyle:
@@ -48,7 +46,9 @@ def ColourDistance(a, b):
     b = np.asarray(b, dtype=np.float64)
     rMean = (a[..., 0] + b[..., 0]) / 2
     d = a[..., :3] - b[..., :3]
-    return np.sqrt((2 + rMean / 256) * d[..., 0] ** 2 + 4 * d[..., 1] ** 2 + (2 + (255 - rMean) / 256) * d[..., 2] ** 2) / 3
+    # The "red mean" weighting: close enough to perceived difference for telling regions apart.
+    squared = (2 + rMean / 256) * d[..., 0] ** 2 + 4 * d[..., 1] ** 2 + (2 + (255 - rMean) / 256) * d[..., 2] ** 2
+    return np.sqrt(squared) / 3
 
 
 def Luminance(rgb):
