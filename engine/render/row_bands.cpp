@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 constexpr int kMostThreads = 8;
-// Roughly a tenth of a millisecond of polling before a worker goes to sleep.
+// Some tens of microseconds of polling before a worker goes to sleep: longer than the gap
+// between two commands of a frame, far shorter than the gap between frames.
 constexpr int kSpinsBeforeSleep = 20000;
 }  // namespace
 
