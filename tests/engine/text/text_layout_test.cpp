@@ -82,6 +82,8 @@ TEST_F(TextLayoutTest, MeasuresLinesAndBlock) {
   EXPECT_NEAR(three.size.x, Width("longer line") * 40 / 32, 1.0f);
   EXPECT_NEAR(three.lines[0].baseline - three.lines[1].baseline, 1.5f * lineHeight, 1.0f);
   EXPECT_EQ(Lay("", settings).size, engine::Vec2());
+  // Pairs the font kerns sit closer than their letters alone.
+  EXPECT_LT(Width("To"), Width("T") + Width("o") - 1);
 }
 
 TEST_F(TextLayoutTest, AlignsInTheBox) {
