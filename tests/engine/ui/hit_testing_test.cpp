@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_mask.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -67,6 +68,31 @@ TEST_F(HitTesting, ChangesApplyFromTheNextQuery) {
   World().FindByName("Back")->GetComponent<engine::UiImage>()->bRaycastTarget = false;
   EXPECT_EQ(HitAt({0, 0}), "");
   EXPECT_EQ(HitAt({35, 35}), "BackChild") << "a parent that is no target still passes points to its children";
+}
+
+using CameraCanvas = ui_testing::UiFixture;
+
+TEST_F(CameraCanvas, IsDrawnAndHitThroughItsCameraBelowOverlays) {
+  auto& cameraNode = World().CreateNode("UiCamera");
+  cameraNode.SetLocalPosition({3, -2, -10});  // off the origin: the canvas follows the camera
+  auto& camera = cameraNode.AddComponent<engine::Camera>();
+  camera.orthographicSize = 5;  // 40 pixels a unit on the 400-pixel-high screen
+  camera.backgroundColor = engine::Color::Black();
+  auto& worldCanvas = World().CreateNode("WorldCanvas").AddComponent<engine::Canvas>();
+  worldCanvas.renderMode = engine::CanvasRenderMode::ScreenSpaceCamera;
+  worldCanvas.camera = &camera;
+  AddImage("InCamera", {50, 100}, {20, 20}, &worldCanvas.GetNode(), engine::Color(0, 1, 0, 1));
+  AddImage("OverlayAbove", {50, -100}, {20, 20});
+  AddImage("CameraBelow", {50, -100}, {20, 20}, &worldCanvas.GetNode());
+  Frames(1);
+
+  EXPECT_EQ(Events().RaycastAt({150, 300})->GetNode().Name(), "InCamera");
+  EXPECT_EQ(Events().RaycastAt({150, 100})->GetNode().Name(), "OverlayAbove");
+  Vec2 world = camera.ScreenToWorldPoint({150, 300});
+  EXPECT_NEAR(world.x, 3 + 50 / 40.0f, 1e-4);
+  const engine::Image& screen = Render();
+  EXPECT_EQ(screen.GetPixel(150, 300), (engine::Color32{0, 255, 0, 255}));
+  EXPECT_EQ(screen.GetPixel(150, 315), (engine::Color32{0, 0, 0, 255}));
 }
 
 }  // namespace
