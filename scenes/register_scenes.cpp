@@ -7,6 +7,7 @@
 #include "scenes/common/stub_scene.h"
 #include "scenes/ingame/ingame_scene.h"
 #include "scenes/preprocessing_scene.h"
+#include "scenes/showcase/showcase_scene.h"
 
 namespace pixeltale {
 
@@ -16,6 +17,7 @@ void RegisterScenes(engine::World& world) {
     world.Scenes().Register(name, [scene = std::string(name)](engine::World& w) { BuildStubScene(w, scene); });
   world.Scenes().Register(scenes::kPreprocessing, BuildPreprocessingScene);
   world.Scenes().Register(scenes::kIngame, BuildIngameScene);
+  world.Scenes().Register(kShowcaseSceneName, BuildShowcaseScene);
 }
 
 }  // namespace pixeltale
