@@ -16,7 +16,7 @@ struct TextRun {
   Color color = Color::White();
   // Inside a colour tag: the tag's colour replaces the label's own.
   bool bColored = false;
-  bool operator==(const TextRun& o) const { return text == o.text && color == o.color; }
+  bool operator==(const TextRun&) const = default;
 };
 
 // Splits colour markup into runs: <color=#RRGGBB>, <color=#RRGGBBAA> or <color=name> opens a

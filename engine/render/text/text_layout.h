@@ -31,6 +31,7 @@ struct TextSettings {
   bool bBestFit = false;
   float minSize = 10, maxSize = 40;
   bool bRichText = true;
+  // Colour of the text outside colour tags; its alpha fades all of the text.
   Color color = Color::White();
   bool bOutline = false;
   Color outlineColor = Color::Black();

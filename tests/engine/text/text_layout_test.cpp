@@ -147,7 +147,7 @@ TEST_F(TextLayoutTest, TruncatesLinesBelowTheBox) {
   EXPECT_EQ(cut.commands.size(), 6u);
 }
 
-TEST_F(TextLayoutTest, TintsByLabelColourTimesMarkup) {
+TEST_F(TextLayoutTest, TagAlphaCombinesWithTheLabelAlpha) {
   TextSettings settings;
   settings.color = {1, 1, 1, 0.5f};
   const auto& result = Lay("<Color=#FF000080>a</Color>b", settings);
