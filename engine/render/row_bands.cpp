@@ -5,14 +5,20 @@
 namespace engine {
 namespace {
 constexpr int kMostThreads = 8;
+// More bands than threads, so the work evens out when one thread runs slower.
+constexpr int kBandsPerThread = 4;
 // Some tens of microseconds of polling before a worker goes to sleep: longer than the gap
 // between two commands of a frame, far shorter than the gap between frames.
-constexpr int kSpinsBeforeSleep = 20000;
+constexpr int kPollsBeforeSleep = 20000;
+
+uint32_t JobNumber(uint64_t ticket) { return static_cast<uint32_t>(ticket >> 32); }
+int BandCount(uint64_t ticket) { return static_cast<int>((ticket >> 16) & 0xFFFF); }
+int BandIndex(uint64_t ticket) { return static_cast<int>(ticket & 0xFFFF); }
 }  // namespace
 
 RowBands::RowBands(int threads) {
   if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
-  bandCount = std::clamp(threads, 1, kMostThreads);
+  threadCount = std::clamp(threads, 1, kMostThreads);
 }
 
 RowBands::~RowBands() {
@@ -24,13 +30,9 @@ RowBands::~RowBands() {
   for (auto& worker : workers) worker.join();
 }
 
-std::pair<int, int> RowBands::Band(int band) const {
-  int rows = end - begin;
-  return {begin + rows * band / bandCount, begin + rows * (band + 1) / bandCount};
-}
-
 void RowBands::Run(int rowBegin, int rowEnd, const Job& work) {
-  if (bandCount == 1 || rowEnd - rowBegin < bandCount) {
+  int bands = std::min(rowEnd - rowBegin, threadCount * kBandsPerThread);
+  if (threadCount == 1 || bands < 2) {
     work(rowBegin, rowEnd);
     return;
   }
@@ -41,37 +43,45 @@ void RowBands::Run(int rowBegin, int rowEnd, const Job& work) {
     job = &work;
     begin = rowBegin;
     end = rowEnd;
-    pending.store(bandCount - 1, std::memory_order_relaxed);
-    generation.fetch_add(1, std::memory_order_release);
+    bandsDone.store(0, std::memory_order_relaxed);
+    uint64_t number = JobNumber(ticket.load(std::memory_order_relaxed)) + 1u;
+    ticket.store(number << 32 | static_cast<uint64_t>(bands) << 16, std::memory_order_release);
   }
   wake.notify_all();
-  auto [first, last] = Band(0);
-  work(first, last);
-  while (pending.load(std::memory_order_acquire) != 0) std::this_thread::yield();
+  TakeBands();
+  while (bandsDone.load(std::memory_order_acquire) != bands) std::this_thread::yield();
+}
+
+uint32_t RowBands::TakeBands() {
+  for (;;) {
+    uint64_t taken = ticket.fetch_add(1, std::memory_order_acq_rel);
+    int count = BandCount(taken), band = BandIndex(taken);
+    // A band not yet done keeps its job's caller waiting, so job, begin and end are its own.
+    if (band >= count) return JobNumber(taken);
+    int rows = end - begin;
+    (*job)(begin + rows * band / count, begin + rows * (band + 1) / count);
+    bandsDone.fetch_add(1, std::memory_order_acq_rel);
+  }
 }
 
 void RowBands::StartWorkers() {
-  for (int band = 1; band < bandCount; ++band) workers.emplace_back([this, band] { Work(band); });
+  for (int i = 1; i < threadCount; ++i) workers.emplace_back([this] { Work(); });
 }
 
-bool RowBands::AwaitJob(uint64_t seen) {
-  for (int spin = 0; spin < kSpinsBeforeSleep; ++spin) {
-    if (generation.load(std::memory_order_acquire) != seen) return true;
+bool RowBands::AwaitJob(uint32_t seen) {
+  auto fresh = [&] { return JobNumber(ticket.load(std::memory_order_acquire)) != seen; };
+  for (int poll = 0; poll < kPollsBeforeSleep; ++poll) {
+    if (fresh()) return true;
     if (bStopping.load(std::memory_order_relaxed)) return false;
   }
   std::unique_lock lock(mutex);
-  wake.wait(lock, [&] { return bStopping || generation.load(std::memory_order_acquire) != seen; });
+  wake.wait(lock, [&] { return bStopping || fresh(); });
   return !bStopping;
 }
 
-void RowBands::Work(int band) {
-  uint64_t seen = 0;
-  while (AwaitJob(seen)) {
-    seen = generation.load(std::memory_order_acquire);
-    auto [first, last] = Band(band);
-    (*job)(first, last);
-    pending.fetch_sub(1, std::memory_order_acq_rel);
-  }
+void RowBands::Work() {
+  uint32_t seen = 0;
+  while (AwaitJob(seen)) seen = TakeBands();
 }
 
 }  // namespace engine

@@ -10,10 +10,11 @@
 
 namespace engine {
 
-// Splits a range of rows into contiguous bands and runs a job on each band at the same time,
-// the calling thread taking the first, and returns once every band is done. Each row belongs
-// to exactly one band, so the result is the same as running the whole range on one thread.
-// Worker threads start on first use and stay until the object goes; between jobs they spin a
+// Splits a range of rows into contiguous bands and runs a job on the bands at the same time,
+// then returns once every band is done. Each row belongs to exactly one band, so the result is
+// the same as running the whole range on one thread. Threads, the caller's included, take bands
+// one at a time until none is left, so a thread the system holds back delays at most one band.
+// Worker threads start on first use and stay until the object goes; between jobs they poll a
 // little before sleeping, because a frame hands them hundreds of jobs in quick succession.
 class RowBands {
  public:
@@ -29,18 +30,22 @@ class RowBands {
 
  private:
   void StartWorkers();
-  void Work(int band);
-  bool AwaitJob(uint64_t seen);
-  std::pair<int, int> Band(int band) const;
+  void Work();
+  // Waits for a job newer than `seen`; false once the object is going.
+  bool AwaitJob(uint32_t seen);
+  // Takes and runs bands of the current job until none is left; returns the job's number.
+  uint32_t TakeBands();
 
-  int bandCount;
+  int threadCount;
   std::vector<std::thread> workers;
   std::mutex mutex;
   std::condition_variable wake;
   const Job* job = nullptr;
   int begin = 0, end = 0;
-  std::atomic<uint64_t> generation{0};
-  std::atomic<int> pending{0};
+  // Job number (high 32 bits), band count (next 16) and next band to take (low 16), in one word
+  // so a thread that takes a band always knows which job the band belongs to.
+  std::atomic<uint64_t> ticket{0};
+  std::atomic<int> bandsDone{0};
   std::atomic<bool> bStopping{false};
 };
 
