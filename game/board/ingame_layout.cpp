@@ -201,11 +201,4 @@ void Ingame::SetMask() {
   ReleaseTouchProc();
 }
 
-void Ingame::ReleaseTouchProc() {
-  for (auto* line : {horizontalFocusLine.Get(), verticalFocusLine.Get(), selectedArea.Get(),
-                     selectedAreaOutLineLeft.Get(), selectedAreaOutLineTop.Get(), selectedAreaOutLineRight.Get(),
-                     selectedAreaOutLineBottom.Get(), areaCount.Get()})
-    if (line) line->SetActive(false);
-}
-
 }  // namespace pixeltale

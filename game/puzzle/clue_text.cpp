@@ -23,7 +23,9 @@ std::string ColorToHex(engine::Color color) {
 }
 
 std::string ColoredText(engine::Color color, const std::string& text) {
-  return "<Color=#" + ColorToHex(color) + ">" + text + "</Color>";
+  std::string out = "<Color=#";
+  out.append(ColorToHex(color)).append(">").append(text).append("</Color>");
+  return out;
 }
 
 std::string RowClueText(const Clue& clue) { return JoinBlocks(clue, " "); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/board/ui_auto_adjust.h"
 #include "game/puzzle/board_model.h"
 #include "game/puzzle/cell_images.h"
+#include "game/puzzle/fill_rules.h"
 #include "game/state/image_info.h"
 
 namespace engine {
@@ -58,6 +60,7 @@ class Ingame : public UIAutoAdjust {
   std::vector<engine::Image> monoChromeTileList;
   ColorTileContainer colorTileContainer;
   BoardModel model;
+  CellGrid<bool> solution;  // the tile's filled cells, read once from its pixels
   int pixelsPerTile = 10;
   int tagHeightPixels = 20;
   float numberTagScaleRatio = 0.65f;
@@ -108,6 +111,12 @@ class Ingame : public UIAutoAdjust {
   engine::Handle<engine::UiImage> heartImage;
   engine::Handle<engine::Label> heartCountText;
   std::vector<engine::Sprite> heartSprites;  // [0] whole, [1] breaking
+  // The result boards are scene content; the builder tells the controller how to show them.
+  std::function<void()> showSuccessBoard;
+  std::function<void()> showFailBoard;
+
+  // Shown while a stylus drags a selection; lifting the stylus over it marks nothing.
+  engine::Handle<engine::UiImage> penCancel;
 
   // Selection and gesture state.
   IndexPair initialTouchIndexOnBoard;
@@ -185,10 +194,21 @@ class Ingame : public UIAutoAdjust {
   void OnMapColorChanged(bool bOn);
   void OnLifeModeChanged(bool bOn);
 
+  // Play state and completion.
+  std::string PlayStateKey() const;
+  void LoadPlayData();
+  void LocalSaveAndJudgeComplete();
+  bool IsCorrectAnswer() const;
+  void OpenSuccessBoard();
+  void OpenFailBoard();
+  void BackButton();
+  void ResetButton();
+
   // Touch, zoom and pan.
   void TouchProc();
   IndexPair GetIndexOnBoard(engine::Vec3 worldPos) const;
   void ClampBoard();
+  void PenCancel();
 
   // Drawing a cell means copying a block into a layer; the layers are applied after a batch.
   void DrawCross(int x, int y, const engine::Image& mark);
@@ -197,6 +217,7 @@ class Ingame : public UIAutoAdjust {
 
  protected:
   void OnControllerStart() override;
+  void OnUpdate() override;
 
  private:
   engine::Routine SceneStart();
@@ -205,6 +226,17 @@ class Ingame : public UIAutoAdjust {
   float BottomReserveWorldY() const;
   float TagScale() const;
   void ReturnToPreviousScene();
+  void PlaceOutline();
+  void PlaceCounter(engine::Vec2 at, int length);
+  bool IsOptionOn(const char* key) const;
+  // The picture a player's fill takes its colour from: the solution with lives on, else the decoy.
+  const engine::Image& FillColorSource() const;
+  void DrawFilled(int x, int y, const engine::Image& colorSource);
+  void DrawEmpty(int x, int y);
+  void ApplyChange(const CellChange& change);
+  void SavePlayState();
+  void LineCheckInto(bool bRow, int index);
+  engine::Routine ColorReveal();
 
   bool bBoardReady = false;
 };

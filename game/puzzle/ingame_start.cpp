@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/board/canvas_manager.h"
 #include "game/puzzle/ingame.h"
+#include "game/puzzle/tile_solution.h"
 #include "game/state/game_manager.h"
 #include "game/state/image_info_manager.h"
 #include "game/state/preference_keys.h"
@@ -31,6 +32,7 @@ engine::Routine Ingame::SceneStart() {
   if (Size() == 20) numberTagScaleRatio = 0.9f;
   SetTextures();
   SetBoard();
+  LoadPlayData();
 
   if (!services.preferences.HasKey(prefs::kTutorial)) {
     services.preferences.SetInt(prefs::kTutorial, 0);
@@ -71,15 +73,14 @@ void Ingame::ReturnToPreviousScene() {
   GetWorld().LoadScene(back);
 }
 
-bool Ingame::IsSolutionFilled(int x, int y) const {
-  return !IsEmptyPixel(*imageInfo, pixelTileImage->GetPixel(x, y));
-}
+bool Ingame::IsSolutionFilled(int x, int y) const { return solution.At(x, y); }
 
 void Ingame::SetTextures() {
   pixelTransparentImage = engine::Image(pixelsPerTile, pixelsPerTile);
   int crossSide = xImage ? xImage->Width() : pixelsPerTile;
   xTransparentImage = engine::Image(crossSide, crossSide);
   pixelTileImage = std::make_shared<engine::Image>(CutTile(*imageInfo, GameManager::Instance().GridIndex));
+  solution = SolutionOf(*pixelTileImage, *imageInfo);
   colorTileContainer = BuildColorTileContainer(*pixelTileImage, *imageInfo, patternImageList, pixelsPerTile);
   monoChromeTileList = BuildMonoChromeTiles(patternImageList, monoChromeTileColor, pixelsPerTile);
   fakePixelTileImage = std::make_shared<engine::Image>(MakeDecoyTile(*pixelTileImage, *imageInfo, colorTileContainer, random));

@@ -13,6 +13,7 @@ inline constexpr Color kMonoChromeTile = Color::FromHex(0x34406BFF);
 inline constexpr Color kLine = Color::FromHex(0xD3D9E4FF);
 inline constexpr Color kThickLine = Color::FromHex(0x6F7A94FF);
 inline constexpr Color kTag = Color::FromHex(0xFFFFFF80);
+inline constexpr Color kSelectedTag = Color::FromHex(0xFFE08AE6);
 inline constexpr Color kTagNumberOn = Color::FromHex(0x2E3552FF);
 inline constexpr Color kTagNumberOff = Color::FromHex(0xB3BACBFF);
 inline constexpr Color kFocusLine = Color::FromHex(0xFFD45A55);

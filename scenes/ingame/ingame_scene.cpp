@@ -178,6 +178,22 @@ void BuildIngameScene(engine::World& world) {
   back.SetActive(false);
   Node& boardNode = boardMaskNode.CreateChild("Board");
 
+  // The run-length counter: a small bubble with the number, outside the masks.
+  Node& counter = world.CreateNode("AreaCount");
+  counter.AddComponent<engine::SortingGroup>();
+  Node& counterText = counter.CreateChild("Text");
+  auto& counterLabel = AddWorldLabel(counterText, world, {60, 40}, 26, engine::TextAlignment::MiddleCenter);
+  counterLabel.settings.color = engine::Color::White();
+  counterLabel.settings.bOutline = true;
+  counterLabel.settings.outlineColor = pal::kSelectionOutline;
+  counterLabel.settings.outlineWidth = 3;
+  Node& counterBack = counter.CreateChild("Back");
+  auto& bubble = counterBack.AddComponent<engine::SpriteRenderer>();
+  bubble.sprite = engine::Sprite::FromImage(art::RoundedRect(64, 48, 18), 100);
+  bubble.color = pal::kSelectionOutline;
+  counterLabel.sortingOrder = 1;
+  counter.SetActive(false);
+
   Node& rowMaskNode = world.CreateNode("HorizontalTagMask");
   auto& rowMask = rowMaskNode.AddComponent<engine::ClipMask>();
   Node& rowTags = rowMaskNode.CreateChild("HorizontalTags");
@@ -225,15 +241,19 @@ void BuildIngameScene(engine::World& world) {
   auto& heartRect = AddRect(heartNode, {0.5f, 0.5f}, {0, 0}, {96, 96});
   Node& heartImage = heartNode.CreateChild("HeartImage");
   AddRect(heartImage, {0.5f, 0.5f}, {0, 0}, {96, 96});
-  AddImage(heartImage, art::Heart(96, pal::kHeart, pal::kHeartShine, false), engine::Color::White()).bRaycastTarget =
-      false;
+  std::vector<engine::Sprite> heartSprites{
+      engine::Sprite::FromImage(art::Heart(96, pal::kHeart, pal::kHeartShine, false)),
+      engine::Sprite::FromImage(art::Heart(96, pal::kHeart, pal::kHeartShine, true))};
+  auto& heartPicture = heartImage.AddComponent<engine::UiImage>();
+  heartPicture.sprite = heartSprites[0];
+  heartPicture.bRaycastTarget = false;
   Node& heartCount = heartNode.CreateChild("HeartCountText");
-  AddRect(heartCount, {0.5f, 0.5f}, {0, 2}, {96, 96});
+  AddRect(heartCount, {0.5f, 0.5f}, {-116, 0}, {140, 80});
   auto& count = heartCount.AddComponent<engine::Label>();
-  count.text = "10";
-  count.fontSize = 34;
-  count.alignment = engine::TextAlignment::MiddleCenter;
-  count.color = engine::Color::White();
+  count.text = "X 10";
+  count.fontSize = 40;
+  count.alignment = engine::TextAlignment::MiddleRight;
+  count.color = pal::kHeart;
   count.bRaycastTarget = false;
 
   Node& controllerNode = world.CreateNode("Ingame");
@@ -253,6 +273,11 @@ void BuildIngameScene(engine::World& world) {
   ingame.horizontalTagMask = &rowMask;
   ingame.verticalTagMask = &columnMask;
   ingame.heart = &heartRect;
+  ingame.heartImage = &heartPicture;
+  ingame.heartCountText = &count;
+  ingame.heartSprites = heartSprites;
+  ingame.areaCount = &counter;
+  ingame.selectedTagColor = pal::kSelectedTag;
   ingame.canvasManager = &canvasManager;
   ingame.xImage = art::CrossMark(40, 4.5f, pal::kCross);
   ingame.failImage = art::CrossMark(40, 6, pal::kWrong);

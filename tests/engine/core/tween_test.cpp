@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
+
 #include "engine/core/ease.h"
 #include "engine/core/world.h"
 #include "tests/support/headless_app.h"
@@ -73,12 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{"incremental adds up", 0, 3, LoopType::Incremental, 60, 30, true},
                       LoopCase{"forever never completes", 0, engine::Tween::kForever, LoopType::Restart, 110, 5,
                                false}),
-    [](const auto& caseInfo) {
-      std::string n = caseInfo.param.name;
-      for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return n;
-    });
+    testing_support::CaseName());
 
 TEST_F(TweenTest, KillStopsWhereItStandsCompleteJumpsToTheEnd) {
   int completions = 0;
