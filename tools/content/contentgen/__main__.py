@@ -9,6 +9,7 @@ from .big_pictures import PART_ONE, BuildBigPictures
 from .catalogue import CatalogueText
 from .contact_sheet import WriteSheet
 from .emoji_source import EmojiSource
+from .font_coverage import MissingCharacters
 from .licenses import WriteLicenses
 from .normal_pictures import CATEGORIES, UNIT_TOTALS, BuildCategory
 from .report import Report
@@ -100,6 +101,9 @@ def main():
     WriteLicenses()
     print(f"wrote {paths.CATALOGUE_DOCUMENT.relative_to(paths.REPO_ROOT)} and its atlases; sheets in "
           f"{paths.OUT_DIR.relative_to(paths.REPO_ROOT)}")
+    missing = MissingCharacters(normal + big)
+    if missing:
+        print(f"warning: the game's font lacks {''.join(missing)}; rerun tools/font/make_font_subset")
     return 0
 
 
