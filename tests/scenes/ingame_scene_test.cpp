@@ -6,31 +6,11 @@
 #include "game/puzzle/ingame.h"
 #include "game/state/game_manager.h"
 #include "scenes/register_scenes.h"
-#include "tests/support/headless_app.h"
+#include "tests/support/opened_puzzle.h"
 
 namespace {
 
-struct OpenedPuzzle {
-  testing_support::HeadlessApp app;
-  pixeltale::Ingame* ingame = nullptr;
-
-  OpenedPuzzle(int key, int width, int height, const char* from = "Main")
-      : app([&] {
-          engine::HeadlessConfig c;
-          c.width = width;
-          c.height = height;
-          return c;
-        }()) {
-    pixeltale::RegisterScenes(app.World());
-    auto& game = pixeltale::GameManager::Instance();
-    game.ImageKey = key;
-    game.GridIndex = 0;
-    game.PrevSceneName = from;
-    app.World().LoadSceneNow("Ingame");
-    app.Frames(3);
-    ingame = app.World().FindByType<pixeltale::Ingame>();
-  }
-};
+using testing_support::OpenedPuzzle;
 
 int CountActive(const std::vector<engine::Handle<engine::Node>>& nodes) {
   int count = 0;
@@ -40,7 +20,7 @@ int CountActive(const std::vector<engine::Handle<engine::Node>>& nodes) {
 
 TEST(IngameSceneTest, LinesGuideNumbersAndCluesFollowTheSize) {
   for (int key : {1001, 2001, 3001}) {
-    OpenedPuzzle puzzle(key, 1080, 1920);
+    OpenedPuzzle puzzle(key);
     auto* ingame = puzzle.ingame;
     ASSERT_NE(ingame, nullptr);
     ASSERT_TRUE(ingame->IsStarted()) << key;
@@ -72,7 +52,7 @@ TEST(IngameSceneTest, BoardSpansItsShareOfTheVisibleWidth) {
     float share;
   };
   for (const Case& c : {Case{1080, 1920, 0.825f}, Case{1536, 2048, 0.70f}}) {
-    OpenedPuzzle puzzle(1001, c.w, c.h);
+    OpenedPuzzle puzzle(1001, 0, "Main", c.w, c.h);
     ASSERT_NE(puzzle.ingame, nullptr);
     float visibleWidth = puzzle.ingame->mainCamera->WorldView().width;
     float boardWidth = puzzle.ingame->pixelTileRenderer->WorldBounds().width;
@@ -81,9 +61,9 @@ TEST(IngameSceneTest, BoardSpansItsShareOfTheVisibleWidth) {
 }
 
 TEST(IngameSceneTest, UnknownKeyReturnsToThePreviousScene) {
-  OpenedPuzzle puzzle(1999, 1080, 1920);
+  OpenedPuzzle puzzle(1999);
   EXPECT_EQ(puzzle.app.World().ActiveSceneName(), "Main");
-  OpenedPuzzle big(1001, 1080, 1920, "Chapter1_2");
+  OpenedPuzzle big(1001, 0, "Chapter1_2");
   EXPECT_EQ(big.app.World().ActiveSceneName(), "Chapter1_2") << "a normal key is not in the big map";
 }
 

@@ -1,0 +1,34 @@
+#include "tests/support/opened_puzzle.h"
+
+#include "game/puzzle/ingame.h"
+#include "game/state/game_manager.h"
+#include "game/state/user_database.h"
+#include "scenes/register_scenes.h"
+
+namespace testing_support {
+
+OpenedPuzzle::OpenedPuzzle(int key, int tile, const char* from, int width, int height)
+    : app([&] {
+        engine::HeadlessConfig c;
+        c.width = width;
+        c.height = height;
+        return c;
+      }()) {
+  pixeltale::RegisterScenes(app.World());
+  pixeltale::UserDatabase::SetDataFolder(app.data.Path());
+  pixeltale::UserDatabase::LoadUserData();
+  auto& game = pixeltale::GameManager::Instance();
+  game.ImageKey = key;
+  game.GridIndex = tile;
+  game.PrevSceneName = from;
+  game.ClearKeys.clear();
+  Reopen();
+}
+
+void OpenedPuzzle::Reopen() {
+  app.World().LoadSceneNow("Ingame");
+  app.Frames(3);
+  ingame = app.World().FindByType<pixeltale::Ingame>();
+}
+
+}  // namespace testing_support
