@@ -1,6 +1,8 @@
 """Normal pictures: one emoji per picture, tried in several styles, the first good one kept."""
 import json
 
+import numpy as np
+
 from .picture import Picture
 from .pixelize import PixelizeEmoji, PixelizeStyle
 from .rules import IsPlainBlob, RuleFaults, Tiles
@@ -29,14 +31,25 @@ def _Entries(category):
         listed = json.load(f)[category]
     for item in listed:
         if isinstance(item, str):
-            yield item, 1, 1
+            yield item, 1, 1, [item]
         else:
-            yield item["emoji"], item["grid"][0], item["grid"][1]
+            across, down = item["grid"]
+            parts = item.get("parts", [item["emoji"]])
+            if len(parts) > 1 and (len(parts) != across or down != 1):
+                raise ValueError(f"{category}: {item['emoji']}: parts need one tile each in a single row")
+            yield item["emoji"], across, down, parts
 
 
-def _Candidates(image, size, across, down):
+def _Render(images, size, across, down, style):
+    if len(images) == 1:
+        return PixelizeEmoji(images[0], size * across, size * down, style)
+    # A row of emoji, one per tile, such as a locomotive pulling its cars.
+    return np.concatenate([PixelizeEmoji(image, size, size, style) for image in images], axis=1)
+
+
+def _Candidates(images, size, across, down):
     for style in STYLES:
-        pixels = PixelizeEmoji(image, size * across, size * down, style)
+        pixels = _Render(images, size, across, down, style)
         filled = pixels[..., 3] > 0
         tiles = Tiles(filled, size)
         if not IsPlainBlob(filled) and not any(RuleFaults(t) for t in tiles):
@@ -48,11 +61,11 @@ def BuildCategory(category, emoji, solver, report):
     firstKey, size = CATEGORIES[category]
     total = UNIT_TOTALS[category]
     pending = []
-    for code, across, down in _Entries(category):
-        if not emoji.Has(code):
+    for code, across, down, parts in _Entries(category):
+        if not all(emoji.Has(part) for part in [code] + parts):
             report.rejects.append(f"{category}: {code} has no picture or labels")
             continue
-        candidates = list(_Candidates(emoji.Image(code), size, across, down))
+        candidates = list(_Candidates([emoji.Image(part) for part in parts], size, across, down))
         pending.append((code, across, down, candidates))
 
     grids = [t for *_, candidates in pending for _, tiles in candidates for t in tiles]
