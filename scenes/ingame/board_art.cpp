@@ -33,8 +33,8 @@ std::vector<engine::Image> CellPatterns(int side) {
             case 2:  // a diagonal sheen
               if (x == y && x > 1 && x < side - 2) pixel = kSheen;
               break;
-            case 3:  // a faint inner frame
-              if (x == 2 || y == 2 || x == side - 3 || y == side - 3) pixel = kSheen;
+            case 3:  // a soft shade in the lower right corner
+              if (x >= side - 4 && y <= 3 && x - y >= side - 4) pixel = kSheen;
               break;
             default:
               break;
