@@ -23,6 +23,7 @@
 #include "scenes/common/ui_builders.h"
 #include "scenes/ingame/board_art.h"
 #include "scenes/ingame/ingame_palette.h"
+#include "scenes/ingame/pen_cancel_area.h"
 
 namespace pixeltale {
 
@@ -279,6 +280,7 @@ void BuildIngameScene(engine::World& world) {
   ingame.areaCount = &counter;
   ingame.selectedTagColor = pal::kSelectedTag;
   ingame.canvasManager = &canvasManager;
+  ingame.penCancel = &BuildPenCancelArea(safeNode, ingame);
   ingame.xImage = art::CrossMark(40, 4.5f, pal::kCross);
   ingame.failImage = art::CrossMark(40, 6, pal::kWrong);
   ingame.patternImageList = art::CellPatterns(ingame.pixelsPerTile);

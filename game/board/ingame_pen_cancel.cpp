@@ -1,0 +1,31 @@
+#include "engine/core/node.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui_image.h"
+#include "game/board/ingame_gestures.h"
+#include "game/puzzle/ingame.h"
+
+namespace pixeltale {
+
+void Ingame::PenCancel() { ReleaseTouchProc(); }
+
+// Restarted on every hold frame of a stylus selection, so the area keeps fading in while shown.
+void ShowPenCancel(Ingame& ingame) {
+  engine::UiImage* image = ingame.penCancel.Get();
+  if (!image) return;
+  image->GetNode().SetActive(true);
+  auto& tweens = ingame.GetWorld().GetTweens();
+  tweens.Kill(*image);
+  tweens.To<float>(*image, [image] { return image->color.a; }, [image](float alpha) { image->color.a = alpha; }, 0.5f,
+                   0.1f);
+}
+
+// Back to transparent, so the next stylus selection fades it in again.
+void HidePenCancel(Ingame& ingame) {
+  engine::UiImage* image = ingame.penCancel.Get();
+  if (!image) return;
+  ingame.GetWorld().GetTweens().Kill(*image);
+  image->color.a = 0;
+  image->GetNode().SetActive(false);
+}
+
+}  // namespace pixeltale
