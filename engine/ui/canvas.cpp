@@ -26,7 +26,9 @@ void LayoutSubtree(Node& node) {
 }  // namespace
 
 void Canvas::OnCreate() {
-  if (!GetNode().GetComponent<UiRect>()) GetNode().AddComponent<UiRect>();
+  UiRect* rect = GetNode().GetComponent<UiRect>();
+  if (!rect) rect = &GetNode().AddComponent<UiRect>();
+  rect->ownCanvas = this;
   Refresh();
 }
 

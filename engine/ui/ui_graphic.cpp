@@ -10,7 +10,10 @@ void UiGraphic::OnCreate() {
   if (!GetNode().GetComponent<UiRect>()) GetNode().AddComponent<UiRect>();
 }
 
-UiRect& UiGraphic::GetUiRect() const { return *GetNode().GetComponent<UiRect>(); }
+UiRect& UiGraphic::GetUiRect() const {
+  if (!cachedRect) cachedRect = GetNode().GetComponent<UiRect>();
+  return *cachedRect;
+}
 
 bool UiGraphic::HitTest(Vec2 local) const {
   Rect r = GetUiRect().LocalRect();

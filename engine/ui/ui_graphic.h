@@ -38,6 +38,7 @@ class UiGraphic : public Component {
   void FadeTintTo(Color target, float seconds, bool bIgnoreTimeScale);
 
   Color transitionTint = Color::White();
+  mutable Handle<UiRect> cachedRect;
   // Tween target of the transition fades, so they can be replaced without touching other
   // tweens the game runs on this graphic.
   Object fadeToken;

@@ -17,12 +17,16 @@ void UiRect::OnCreate() {
 UiRect* UiRect::ParentRect() const {
   if (IsCanvasRoot()) return nullptr;
   Node* parent = GetNode().Parent();
-  return parent ? parent->GetComponent<UiRect>() : nullptr;
+  if (parent != parentSeen || !parentRect) {
+    parentSeen = parent;
+    parentRect = parent ? parent->GetComponent<UiRect>() : nullptr;
+  }
+  return parentRect.Get();
 }
 
 bool UiRect::IsCanvasRoot() const {
-  const Canvas* canvas = GetNode().GetComponent<Canvas>();
-  return canvas && !canvas->IsNested();
+  const Canvas* canvas = ownCanvas.Get();
+  return canvas && !canvas->IsDestroying() && !canvas->IsNested();
 }
 
 Canvas* UiRect::GetCanvas() const {

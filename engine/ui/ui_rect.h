@@ -4,10 +4,12 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 
 namespace engine {
 
 class Canvas;
+class Node;
 
 // The rectangle of an interface element, placed relative to its parent's rectangle.
 // Anchors are fractions of the parent's rectangle; the element's pivot sits at the anchor
@@ -64,6 +66,7 @@ class UiRect : public Component {
   void OnCreate() override;
 
  private:
+  friend class Canvas;
   Vec2 AnchorReference() const;
   void AdoptNodePosition() const;
 
@@ -74,6 +77,11 @@ class UiRect : public Component {
   mutable Vec2 anchoredPosition;
   // The local position last written to the node, to notice moves made on the node itself.
   mutable Vec2 writtenPosition;
+  // Sizes are asked for all the time, each asking up the tree: the parent's rectangle is looked
+  // up again only when the node moved to another parent or that rectangle went away.
+  mutable const Node* parentSeen = nullptr;
+  mutable Handle<UiRect> parentRect;
+  Handle<Canvas> ownCanvas;  // set by a canvas on this node
 };
 
 }  // namespace engine

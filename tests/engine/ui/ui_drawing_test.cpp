@@ -43,7 +43,9 @@ TEST_P(FilledImage, LightsTheFillAmountOfItsArea) {
   const engine::Image& screen = Render();
   EXPECT_NEAR(LitPixels(screen), c.amount * 10000, 10000 * 0.01);
   Vec2 lit = ScreenPoint(c.lit), dark = ScreenPoint(c.dark);
-  if (c.amount > 0) EXPECT_EQ(screen.GetPixel(int(lit.x), int(lit.y)).r, 255);
+  if (c.amount > 0) {
+    EXPECT_EQ(screen.GetPixel(int(lit.x), int(lit.y)).r, 255);
+  }
   EXPECT_EQ(screen.GetPixel(int(dark.x), int(dark.y)).r, 0);
 }
 
