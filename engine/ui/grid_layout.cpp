@@ -35,12 +35,6 @@ Vec2 GridLayout::GridShape() const {
   return {static_cast<float>(columns), static_cast<float>(rows)};
 }
 
-Vec2 GridLayout::PreferredSize() const {
-  Vec2 shape = GridShape();
-  return {padding.left + padding.right + shape.x * cellSize.x + (shape.x - 1) * spacing.x,
-          padding.top + padding.bottom + shape.y * cellSize.y + (shape.y - 1) * spacing.y};
-}
-
 void GridLayout::ArrangeLayout() {
   const UiRect* own = GetNode().GetComponent<UiRect>();
   if (!own) return;

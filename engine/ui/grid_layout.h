@@ -34,8 +34,6 @@ class GridLayout : public Component, public UiLayoutController {
 
   // Columns and rows the current children take.
   Vec2 GridShape() const;
-  // Width and height of the cells with their spacing and the padding.
-  Vec2 PreferredSize() const;
 
   void ArrangeLayout() override;
 

@@ -18,7 +18,6 @@ class UiDrawContext {
   const Affine2& LocalToTarget() const { return localToTarget; }
   // Target pixels per local unit, for rasterising text sharply and sizing fill strips.
   float PixelsPerUnit() const { return pixelsPerUnit; }
-  float Alpha() const { return alpha; }
 
   // One quad given in the node's space (bottom-left, bottom-right, top-right, top-left);
   // null image draws a solid quad. Quads wholly outside the clip are skipped.
