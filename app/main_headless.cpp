@@ -1,8 +1,10 @@
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/command_line.h"
 #include "app/game_start.h"
+#include "app/input_script.h"
 #include "app/state_dump.h"
 #include "engine/backend/headless/headless_platform.h"
 #include "engine/core/application.h"
@@ -23,12 +25,27 @@ int main(int argc, char** argv) {
   }
   if (line.dpi > 0) config.dpi = line.dpi;
   long frames = line.frames >= 0 ? line.frames : 60;
+  pixeltale::ParsedScript script;
+  if (!line.script.empty()) {
+    std::optional<std::string> text = engine::ReadWholeFile(line.script);
+    script = text ? pixeltale::ParseInputScript(*text) : pixeltale::ParsedScript{{}, "cannot be read"};
+    if (!script.Ok()) {
+      std::fprintf(stderr, "pixeltale-headless: script %s: %s\n", line.script.c_str(), script.error.c_str());
+      return 2;
+    }
+  }
 
   engine::HeadlessPlatform platform(config);
   std::string dataDir = line.dataDir.empty() ? engine::DefaultPersistentDataPath() : line.dataDir;
   engine::EnsureDirectory(dataDir);
   engine::Application app(platform, dataDir, engine::Resources::DefaultRoot());
   pixeltale::StartGame(app.GetWorld(), line);
+  pixeltale::InputScriptPlayer player(platform, app.GetWorld());
+  if (!line.script.empty()) {
+    // Without --frames a script runs until its last action has been applied.
+    auto last = static_cast<long>(player.Schedule(script.actions));
+    if (line.frames < 0 && last > 0) frames = last;
+  }
   if (!line.screenshot.empty() && line.screenshotFrame >= 0)
     platform.RequestScreenshot(static_cast<uint64_t>(line.screenshotFrame), line.screenshot);
   app.Run(frames);
@@ -41,6 +58,7 @@ int main(int argc, char** argv) {
       status = 1;
     }
   }
+  if (player.Failures() > 0) status = 1;
   if (!line.dumpState.empty() && !engine::WriteFileAtomically(line.dumpState, pixeltale::DumpState(app.GetWorld())))
     status = 1;
   engine::Log::Message("ran ", frames, " frames, scene ", app.GetWorld().ActiveSceneName());
