@@ -3,6 +3,7 @@
 #include "engine/core/node.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/ui/shape_sprites.h"
 #include "game/state/preprocessing.h"
 #include "scenes/common/procedural_images.h"
 #include "scenes/common/ui_builders.h"
@@ -20,7 +21,7 @@ void BuildPreprocessingScene(engine::World& world) {
   // The terms panel's wording and links come with the terms screen; until then it only accepts.
   engine::Node& terms = parts.safeArea->CreateChild("TermsOfService");
   ui::AddRect(terms, {0.5f, 0.5f}, {0, 0}, {900, 700});
-  ui::AddImage(terms, art::RoundedRect(128, 128, 40), engine::Color::White());
+  ui::AddImage(terms, engine::ShapeSprites::RoundedRect(128, 128, 40).sprite.image, engine::Color::White());
   engine::Node& heading = terms.CreateChild("Heading");
   ui::AddRect(heading, {0.5f, 1}, {0, -140}, {800, 120});
   ui::AddLabel(heading, "Terms of Service", 56, engine::Color::FromHex(0x2E3552FF));

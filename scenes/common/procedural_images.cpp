@@ -27,34 +27,6 @@ std::shared_ptr<engine::Image> SolidPixel() {
   return image;
 }
 
-std::shared_ptr<engine::Image> VerticalGradient(int width, int height, engine::Color bottom, engine::Color top) {
-  auto image = std::make_shared<engine::Image>(width, height);
-  image->filter = engine::FilterMode::Bilinear;
-  for (int y = 0; y < height; ++y) {
-    float t = height > 1 ? static_cast<float>(y) / (height - 1) : 0;
-    t = t * t * (3 - 2 * t);
-    for (int x = 0; x < width; ++x) image->SetPixel(x, y, engine::Color32::From(engine::Lerp(bottom, top, t)));
-  }
-  image->Apply();
-  return image;
-}
-
-std::shared_ptr<engine::Image> RoundedRect(int width, int height, float radius) {
-  auto image = std::make_shared<engine::Image>(width, height);
-  image->filter = engine::FilterMode::Bilinear;
-  float r = std::min({radius, width / 2.0f, height / 2.0f});
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      float px = x + 0.5f, py = y + 0.5f;
-      float qx = std::max(std::abs(px - width / 2.0f) - (width / 2.0f - r), 0.0f);
-      float qy = std::max(std::abs(py - height / 2.0f) - (height / 2.0f - r), 0.0f);
-      float distance = std::sqrt(qx * qx + qy * qy) - r;
-      Put(*image, x, y, engine::Color::White(), Coverage(distance));
-    }
-  image->Apply();
-  return image;
-}
-
 std::shared_ptr<engine::Image> CrossMark(int side, float stroke, engine::Color color) {
   auto image = std::make_shared<engine::Image>(side, side);
   image->filter = engine::FilterMode::Bilinear;

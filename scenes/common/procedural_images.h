@@ -7,11 +7,9 @@
 
 namespace pixeltale::art {
 
-// Small images drawn in code for the scenes: anti-aliased shapes in straight alpha.
+// Small images drawn in code for the scenes: anti-aliased marks in straight alpha. Plain shapes
+// (rounded rectangles, circles, gradients) come from engine::ShapeSprites.
 std::shared_ptr<engine::Image> SolidPixel();
-std::shared_ptr<engine::Image> VerticalGradient(int width, int height, engine::Color bottom, engine::Color top);
-// A rounded rectangle filled with white; tint it with the renderer's colour.
-std::shared_ptr<engine::Image> RoundedRect(int width, int height, float radius);
 // An X of the given stroke width on a transparent square.
 std::shared_ptr<engine::Image> CrossMark(int side, float stroke, engine::Color color);
 // A left-pointing chevron, for back buttons.

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/label.h"
+#include "engine/ui/shape_sprites.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "scenes/common/procedural_images.h"
@@ -65,7 +66,7 @@ engine::Node& MakeTextButton(engine::Node& parent, const std::string& text, engi
                              engine::Vec2 position, engine::Vec2 size, std::function<void()> action) {
   engine::Node& node = parent.CreateChild(text);
   AddRect(node, anchor, position, size);
-  auto& image = AddImage(node, art::RoundedRect(128, 128, 40), engine::Color::White());
+  auto& image = AddImage(node, engine::ShapeSprites::RoundedRect(128, 128, 40).sprite.image, engine::Color::White());
   image.type = engine::ImageType::Sliced;
   image.border = {44, 44, 44, 44};
   node.AddComponent<engine::Button>().onClick.AddListener(std::move(action));

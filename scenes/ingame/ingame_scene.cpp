@@ -15,6 +15,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
 #include "engine/ui/ui_fonts.h"
+#include "engine/ui/shape_sprites.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/board/canvas_manager.h"
@@ -54,8 +55,8 @@ engine::WorldLabel& AddWorldLabel(Node& node, engine::World& world, Vec2 box, fl
 // Clue labels, lines and guide numbers are spawned per puzzle size from these templates.
 void RegisterBoardTemplates(engine::World& world) {
   auto pixel = art::SolidPixel();
-  auto rowStrip = art::RoundedRect(64, 20, 6);
-  auto columnStrip = art::RoundedRect(20, 64, 6);
+  auto rowStrip = engine::ShapeSprites::RoundedRect(64, 20, 6).sprite.image;
+  auto columnStrip = engine::ShapeSprites::RoundedRect(20, 64, 6).sprite.image;
   world.Templates().Register("BoardLine", [pixel](engine::World& w, Node* parent) -> Node& {
     Node& line = w.CreateNode("Line", parent);
     line.AddComponent<engine::SpriteRenderer>().sprite = engine::Sprite::FromImage(pixel, 100);
@@ -102,7 +103,7 @@ void RegisterBoardTemplates(engine::World& world) {
 Node& MakeRoundButton(Node& parent, const char* name, Vec2 anchor, Vec2 position, float side) {
   Node& node = parent.CreateChild(name);
   AddRect(node, anchor, position, {side, side});
-  AddImage(node, art::RoundedRect(128, 128, 64), pal::kButton);
+  AddImage(node, engine::ShapeSprites::RoundedRect(128, 128, 64).sprite.image, pal::kButton);
   node.AddComponent<engine::Button>();
   return node;
 }
@@ -117,11 +118,11 @@ engine::Toggle& MakePenToggle(Node& parent, const char* name, Vec2 position, std
                               engine::ToggleGroup& group) {
   Node& node = parent.CreateChild(name);
   AddRect(node, {0, 0}, position, {150, 150});
-  AddImage(node, art::RoundedRect(128, 128, 36), pal::kButton);
+  AddImage(node, engine::ShapeSprites::RoundedRect(128, 128, 36).sprite.image, pal::kButton);
   auto& toggle = node.AddComponent<engine::Toggle>();
   Node& ring = node.CreateChild("On");
   AddRect(ring, {0.5f, 0.5f}, {0, 0}, {150, 150});
-  auto& onImage = AddImage(ring, art::RoundedRect(128, 128, 36), pal::kAccent.WithAlpha(0.28f));
+  auto& onImage = AddImage(ring, engine::ShapeSprites::RoundedRect(128, 128, 36).sprite.image, pal::kAccent.WithAlpha(0.28f));
   onImage.bRaycastTarget = false;
   toggle.graphic = &onImage;
   Node& glyph = node.CreateChild("Icon");
@@ -132,7 +133,7 @@ engine::Toggle& MakePenToggle(Node& parent, const char* name, Vec2 position, std
 }
 
 std::shared_ptr<engine::Image> FillPenIcon() {
-  auto icon = art::RoundedRect(64, 64, 12);
+  auto icon = engine::ShapeSprites::RoundedRect(64, 64, 12).sprite.image;
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) {
       engine::Color32 p = icon->GetPixel(x, y);
@@ -160,9 +161,9 @@ void BuildIngameScene(engine::World& world) {
 
   Node& background = world.CreateNode("Background");
   auto& sky = background.AddComponent<engine::SpriteRenderer>();
-  sky.sprite = engine::Sprite::FromImage(art::VerticalGradient(4, 64, pal::kSkyBottom, pal::kSkyTop), 6.4f);
+  sky.sprite = engine::Sprite::FromImage(engine::ShapeSprites::VerticalGradient(pal::kSkyBottom, pal::kSkyTop, 64).image, 6.4f);
   sky.sortingOrder = -100;
-  background.SetLocalScale({36, 1.1f, 1});
+  background.SetLocalScale({144, 1.1f, 1});
 
   // The board and its lines live inside the board window; the clues inside their strips.
   Node& boardMaskNode = world.CreateNode("BoardMask");
@@ -190,7 +191,7 @@ void BuildIngameScene(engine::World& world) {
   counterLabel.settings.outlineWidth = 3;
   Node& counterBack = counter.CreateChild("Back");
   auto& bubble = counterBack.AddComponent<engine::SpriteRenderer>();
-  bubble.sprite = engine::Sprite::FromImage(art::RoundedRect(64, 48, 18), 100);
+  bubble.sprite = engine::Sprite::FromImage(engine::ShapeSprites::RoundedRect(64, 48, 18).sprite.image, 100);
   bubble.color = pal::kSelectionOutline;
   counterLabel.sortingOrder = 1;
   counter.SetActive(false);
@@ -218,7 +219,7 @@ void BuildIngameScene(engine::World& world) {
   for (float x : {-22.0f, 0.0f, 22.0f}) {
     Node& dot = optionButton.CreateChild("Dot");
     AddRect(dot, {0.5f, 0.5f}, {x, 0}, {14, 14});
-    AddImage(dot, art::RoundedRect(32, 32, 16), pal::kButtonIcon).bRaycastTarget = false;
+    AddImage(dot, engine::ShapeSprites::RoundedRect(32, 32, 16).sprite.image, pal::kButtonIcon).bRaycastTarget = false;
   }
   Node& hintButton = MakeRoundButton(safeNode, "HintButton", {1, 0}, {-120, 150}, 150);
   {

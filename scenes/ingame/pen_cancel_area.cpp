@@ -1,6 +1,7 @@
 #include "scenes/ingame/pen_cancel_area.h"
 
 #include "engine/core/node.h"
+#include "engine/ui/shape_sprites.h"
 #include "engine/ui/ui_image.h"
 #include "game/board/pen_cancel.h"
 #include "game/puzzle/ingame.h"
@@ -13,7 +14,7 @@ namespace pixeltale {
 engine::UiImage& BuildPenCancelArea(engine::Node& safeArea, Ingame& ingame) {
   engine::Node& area = safeArea.CreateChild("PenCancel");
   ui::AddRect(area, {0.5f, 1}, {0, -84}, {560, 150});
-  auto& image = ui::AddImage(area, art::RoundedRect(128, 128, 40), palette::kWrong.WithAlpha(0));
+  auto& image = ui::AddImage(area, engine::ShapeSprites::RoundedRect(128, 128, 40).sprite.image, palette::kWrong.WithAlpha(0));
   image.type = engine::ImageType::Sliced;
   image.border = {44, 44, 44, 44};
   area.AddComponent<PenCancel>().ingame = &ingame;
