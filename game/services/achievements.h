@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace pixeltale {
+
+// The games service's achievements as the game reports them. Until a service is installed the
+// player counts as a guest who never signed in: reports go nowhere and no callback is answered.
+class Achievements {
+ public:
+  using Callback = std::function<void(bool bSuccess)>;
+
+  virtual ~Achievements() = default;
+
+  // Reports the achievement named by its configuration key as fully reached.
+  virtual void UnlockAchievement(const std::string& achieveId, Callback callback);
+
+  static Achievements& Current();
+  // nullptr goes back to the guest behaviour. The service must outlive its installation.
+  static void Install(Achievements* service);
+};
+
+// Configuration keys of the achievements; the games service maps each to its identifier.
+namespace achievement {
+inline constexpr const char* k10x10Start = "achievement_10x10_start";
+inline constexpr const char* k15x15Start = "achievement_15x15_start";
+inline constexpr const char* k20x20Start = "achievement_20x20_start";
+}  // namespace achievement
+
+}  // namespace pixeltale
