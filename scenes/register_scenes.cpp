@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "game/services/sound_manager.h"
 #include "game/state/scene_names.h"
+#include "scenes/common/sound_content.h"
 #include "scenes/common/stub_scene.h"
 #include "scenes/ingame/ingame_scene.h"
 #include "scenes/preprocessing_scene.h"
@@ -12,6 +14,8 @@
 namespace pixeltale {
 
 void RegisterScenes(engine::World& world) {
+  // The sound manager is created by whichever scene plays first, so its clips are named here.
+  SoundManager::SetContentLoader(LoadSoundContent);
   // Every scene exists from the start; those not built yet show their name and a way back.
   for (const char* name : scenes::kAll)
     world.Scenes().Register(name, [scene = std::string(name)](engine::World& w) { BuildStubScene(w, scene); });
