@@ -8,6 +8,7 @@
 #include "game/board/board_pointer.h"
 #include "game/board/ingame_gestures.h"
 #include "game/puzzle/ingame.h"
+#include "game/services/sound_manager.h"
 #include "game/state/preference_keys.h"
 
 namespace pixeltale {
@@ -137,7 +138,7 @@ void ReleaseBoard(Ingame& ingame, const BoardPointer& pointer) {
       case DragMode::TileMove: break;
     }
   }
-  if (!IsPrefOn(ingame, prefs::kControlPad)) ingame.ReleaseTouchProc();
+  ingame.ReleaseTouchProc();
 }
 
 void NormalTouch(Ingame& ingame) {
@@ -152,7 +153,7 @@ void NormalTouch(Ingame& ingame) {
 
 }  // namespace
 
-void PlaySelectSound() {}
+void PlaySelectSound() { SoundManager::Instance().PlaySFX("PixelSelect", false, 0); }
 
 engine::Node& BoardNode(const Ingame& ingame) { return ingame.pixelTileRenderer->GetNode(); }
 

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/node.h"
+#include "engine/core/services.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_image.h"
@@ -92,12 +93,16 @@ class IngameTouchTest : public ::testing::Test {
   pixeltale::CellGrid<int> before;
 };
 
-TEST_F(IngameTouchTest, TapMarksTheCellUnderTheFinger) {
+TEST_F(IngameTouchTest, TapMarksTheCellUnderTheFingerWithOneSelectSound) {
   Open(1001);
   Down(Cell(2, 3));
   EXPECT_FALSE(SelectionShown()) << "a press shows nothing yet";
   Up(Cell(2, 3));
   ExpectCrossedExactly({{2, 3}});
+  int selectSounds = 0;
+  for (const std::string& event : app->platform.GetHeadlessAudio().DescribedAudioEvents())
+    selectSounds += event.find(" start PixelSelect") != std::string::npos;
+  EXPECT_EQ(selectSounds, 1);
   EXPECT_EQ(ingame->dragMode, DragMode::None);
   EXPECT_EQ(ingame->initialTouchIndexOnBoard, (IndexPair{-1, -1}));
   EXPECT_FALSE(SelectionShown());
@@ -267,6 +272,22 @@ TEST_F(IngameTouchTest, PinchZoomsPastItsThresholdAndStaysWithinTheLimits) {
   for (int i = 0; i < 30; ++i) spreadBy(-30);
   EXPECT_FLOAT_EQ(Scale(), 1) << "pinching in snaps back to exactly 1";
   for (const auto& guide : ingame->verticalGuideNumberList) EXPECT_FALSE(guide->ActiveSelf());
+}
+
+TEST_F(IngameTouchTest, WithTheControlPadATapMovesTheCursorAndPinchingIsOff) {
+  Open(1001);
+  app->World().GetServices().preferences.SetInt("ControlPad", 1);
+  Down(Cell(6, 2));
+  Up(Cell(6, 2));
+  EXPECT_EQ(ingame->currentTouchIndexOnBoard, (IndexPair{6, 2}));
+  EXPECT_TRUE(SelectionShown()) << "the cursor stays shown after the finger lifts";
+  Input([](engine::Input& in) {
+    in.FingerDown(0, {400, 900});
+    in.FingerDown(1, {600, 900});
+  });
+  for (float spread : {30.0f, 60.0f, 90.0f}) Move({600 + spread, 900}, 1);
+  EXPECT_FLOAT_EQ(Scale(), 1);
+  ExpectCrossedExactly({});
 }
 
 TEST_F(IngameTouchTest, StylusReleasedOverPenCancelMarksNothing) {
