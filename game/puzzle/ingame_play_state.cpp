@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "game/puzzle/ingame.h"
 #include "game/puzzle/play_state.h"
+#include "game/services/sound_manager.h"
 #include "game/state/game_manager.h"
 #include "game/state/preference_keys.h"
 #include "game/state/scene_names.h"
@@ -130,10 +131,12 @@ void Ingame::BackButton() {
   }
   std::string back = game.PrevSceneName.empty() ? scenes::kMain : game.PrevSceneName;
   game.PrevSceneName = scenes::kIngame;
+  SoundManager::Instance().PlaySFX("Button", false, 0);
   GetWorld().LoadScene(back);
 }
 
 void Ingame::ResetButton() {
+  SoundManager::Instance().PlaySFX("Button", false, 0);
   GetWorld().GetServices().preferences.DeleteKey(PlayStateKey());
   GetWorld().LoadScene(scenes::kIngame);
 }

@@ -213,8 +213,8 @@ void BuildIngameScene(engine::World& world) {
   Node& boardPos = safeNode.CreateChild("BoardPosOnCanvas");
   auto& boardPosRect = AddRect(boardPos, {1, 0.5f}, {-462, -120}, {10, 10});
 
-  AddIcon(MakeRoundButton(safeNode, "BackButton", {0, 1}, {84, -84}, 112), art::Chevron(64, 8, pal::kButtonIcon),
-          52, engine::Color::White());
+  Node& backButton = MakeRoundButton(safeNode, "BackButton", {0, 1}, {84, -84}, 112);
+  AddIcon(backButton, art::Chevron(64, 8, pal::kButtonIcon), 52, engine::Color::White());
   Node& optionButton = MakeRoundButton(safeNode, "OptionButton", {1, 1}, {-84, -84}, 112);
   for (float x : {-22.0f, 0.0f, 22.0f}) {
     Node& dot = optionButton.CreateChild("Dot");
@@ -261,6 +261,7 @@ void BuildIngameScene(engine::World& world) {
   Node& controllerNode = world.CreateNode("Ingame");
   auto& ingame = controllerNode.AddComponent<Ingame>();
   ingame.uiCanvasScaler = {&scaler};
+  backButton.GetComponent<engine::Button>()->onClick.AddListener([&ingame] { ingame.BackButton(); });
   ingame.mainCamera = &mainCamera;
   ingame.uiCamera = &uiCamera;
   ingame.backgroundTR = &background;
