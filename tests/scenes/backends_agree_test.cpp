@@ -74,9 +74,11 @@ struct Case {
 class BackendsAgree : public ::testing::TestWithParam<Case> {};
 
 // The same scene after the same number of frames, drawn by the window (SDL under a virtual X
-// display) and by the headless runner's software rasteriser. Time in the window runs on the
-// wall clock, so animations may sit a frame apart; the tolerance allows for that and for the
-// renderers' rounding at edges, not for a missing or misplaced element.
+// display) and by the headless runner's software rasteriser. With OpenGL the window draws through
+// SDL's triangles; with SDL's software renderer it rasterises on the CPU and presents one texture,
+// which must arrive unchanged. Time in the window runs on the wall clock, so animations may sit
+// a frame apart; the tolerance allows for that and for rounding at edges and in bilinear
+// sampling, not for a missing or misplaced element.
 TEST_P(BackendsAgree, ScreenshotsOfTheSameSceneMatchClosely) {
   const Case& c = GetParam();
   {
@@ -123,8 +125,8 @@ TEST_P(BackendsAgree, ScreenshotsOfTheSameSceneMatchClosely) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, BackendsAgree,
-                         ::testing::Values(Case{"Showcase", "software", 1.0}, Case{"Showcase", "opengl", 0.25},
-                                           Case{pixeltale::kFirstSceneName, "software", 1.0},
+                         ::testing::Values(Case{"Showcase", "software", 0.25}, Case{"Showcase", "opengl", 0.25},
+                                           Case{pixeltale::kFirstSceneName, "software", 0.25},
                                            Case{pixeltale::kFirstSceneName, "opengl", 0.25}),
                          [](const ::testing::TestParamInfo<Case>& param) {
                            return std::string(param.param.scene) + "_" + param.param.renderer;

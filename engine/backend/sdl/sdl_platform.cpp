@@ -63,7 +63,8 @@ SdlPlatform::SdlPlatform(SdlConfig settings) : config(std::move(settings)), devi
   backend = std::make_unique<SdlRenderBackend>(renderer);
   device.Refresh(window, renderer);
   Log::Message("window ", device.ScreenWidth(), "x", device.ScreenHeight(), " drawn by ", rendererName,
-               bVsync ? " with vsync" : "", ", ", device.Dpi(), " dpi");
+               backend->DrawsScreenOnCpu() ? " from the CPU rasteriser" : "", bVsync ? " with vsync" : "", ", ",
+               device.Dpi(), " dpi");
   if (config.bAudio) audio = std::make_unique<SdlAudioDevice>();
 }
 

@@ -24,29 +24,29 @@ SDL_Color ToSdl(Color color) {
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* sdlRenderer) : renderer(sdlRenderer) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0)
-    texturePadding = 1;
+  bScreenOnCpu = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
   for (auto& [id, cached] : textures)
     if (cached.texture) SDL_DestroyTexture(cached.texture);
+  if (screenTexture) SDL_DestroyTexture(screenTexture);
 }
 
 void SdlRenderBackend::BeginTarget(Image* target, int width, int height) {
   Flush();
-  bImageTarget = target != nullptr;
-  if (bImageTarget) {
-    imageTargets.BeginTarget(target, width, height);
-    return;
+  bDrawingScreen = target == nullptr;
+  bRasterizing = !bDrawingScreen || bScreenOnCpu;
+  if (bDrawingScreen) {
+    screenWidth = width;
+    screenHeight = height;
   }
-  screenWidth = width;
-  screenHeight = height;
+  if (bRasterizing) rasterizer.BeginTarget(target, width, height);
 }
 
 void SdlRenderBackend::Clear(Color color, const Rect* viewport) {
-  if (bImageTarget) {
-    imageTargets.Clear(color, viewport);
+  if (bRasterizing) {
+    rasterizer.Clear(color, viewport);
     return;
   }
   Flush();
@@ -83,8 +83,8 @@ bool SdlRenderBackend::ClipFor(const DrawCommand& command, ClipState& clip) cons
 }
 
 void SdlRenderBackend::Draw(const DrawCommand& command) {
-  if (bImageTarget) {
-    imageTargets.Draw(command);
+  if (bRasterizing) {
+    rasterizer.Draw(command);
     return;
   }
   if (command.tint.a <= 0) return;
@@ -122,12 +122,43 @@ void SdlRenderBackend::Draw(const DrawCommand& command) {
 }
 
 void SdlRenderBackend::EndTarget() {
-  if (bImageTarget) {
-    imageTargets.EndTarget();
-    bImageTarget = false;
-    return;
+  if (bRasterizing) {
+    rasterizer.EndTarget();
+    if (bDrawingScreen) PresentRasterizedScreen();
   }
   Flush();
+  bRasterizing = bDrawingScreen = false;
+}
+
+void SdlRenderBackend::PresentRasterizedScreen() {
+  const Image& screen = rasterizer.Screen();
+  int w = screen.Width(), h = screen.Height();
+  if (w == 0 || h == 0) return;
+  int textureWidth = 0, textureHeight = 0;
+  if (screenTexture) SDL_QueryTexture(screenTexture, nullptr, nullptr, &textureWidth, &textureHeight);
+  if (!screenTexture || textureWidth != w || textureHeight != h) {
+    if (screenTexture) SDL_DestroyTexture(screenTexture);
+    screenTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!screenTexture) {
+      Log::Warning("SDL has no ", w, "x", h, " texture for the screen: ", SDL_GetError());
+      return;
+    }
+  }
+  void* locked = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(screenTexture, nullptr, &locked, &pitch) != 0) {
+    Log::Warning("SDL could not lock the screen texture: ", SDL_GetError());
+    return;
+  }
+  size_t rowBytes = static_cast<size_t>(w) * 4;
+  // Top row first for SDL.
+  for (int row = 0; row < h; ++row)
+    std::memcpy(static_cast<uint8_t*>(locked) + static_cast<size_t>(row) * pitch,
+                screen.Pixels() + static_cast<size_t>(h - 1 - row) * rowBytes, rowBytes);
+  SDL_UnlockTexture(screenTexture);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  appliedClip = {};
+  SDL_RenderCopy(renderer, screenTexture, nullptr, nullptr);
 }
 
 void SdlRenderBackend::Flush() {
@@ -157,8 +188,8 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Image& image) {
     cached.width = image.Width();
     cached.height = image.Height();
     cached.version = image.Version();
-    cached.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       cached.width + texturePadding, cached.height + texturePadding);
+    cached.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, cached.width,
+                                       cached.height);
     if (!cached.texture) {
       Log::Warning("SDL has no ", cached.width, "x", cached.height, " texture for an image: ", SDL_GetError());
       return nullptr;
@@ -182,29 +213,22 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Image& image) {
 }
 
 void SdlRenderBackend::Upload(CachedTexture& cached, const Image& image, RectInt region) {
-  int w = image.Width(), h = image.Height();
-  int x0 = std::clamp(region.x, 0, w), x1 = std::clamp(region.x + region.width, 0, w);
-  int y0 = std::clamp(region.y, 0, h), y1 = std::clamp(region.y + region.height, 0, h);
+  int x0 = std::clamp(region.x, 0, image.Width()), x1 = std::clamp(region.x + region.width, 0, image.Width());
+  int y0 = std::clamp(region.y, 0, image.Height()), y1 = std::clamp(region.y + region.height, 0, image.Height());
   if (x1 <= x0 || y1 <= y0) return;
-  // A change at the right or bottom edge reaches the padding copied from that edge.
-  if (x1 == w) x1 += texturePadding;
-  if (y0 == 0) y0 -= texturePadding;
   size_t rowBytes = static_cast<size_t>(x1 - x0) * 4;
   staging.resize(rowBytes * static_cast<size_t>(y1 - y0));
-  uint8_t* out = staging.data();
-  // Top row first for SDL; image row y is texture row h - 1 - y.
-  for (int y = y1 - 1; y >= y0; --y) {
-    const uint8_t* row = image.Pixels() + static_cast<size_t>(std::max(y, 0)) * w * 4;
-    std::memcpy(out, row + static_cast<size_t>(x0) * 4, static_cast<size_t>(std::min(x1, w) - x0) * 4);
-    if (x1 > w) std::memcpy(out + static_cast<size_t>(w - x0) * 4, row + static_cast<size_t>(w - 1) * 4, 4);
-    out += rowBytes;
-  }
-  SDL_Rect rect{x0, h - y1, x1 - x0, y1 - y0};
+  // Top row first for SDL.
+  for (int y = y1 - 1, row = 0; y >= y0; --y, ++row)
+    std::memcpy(staging.data() + row * rowBytes,
+                image.Pixels() + (static_cast<size_t>(y) * image.Width() + x0) * 4, rowBytes);
+  SDL_Rect rect{x0, image.Height() - y1, x1 - x0, y1 - y0};
   if (SDL_UpdateTexture(cached.texture, &rect, staging.data(), static_cast<int>(rowBytes)) != 0)
     Log::Warning("SDL could not update a texture: ", SDL_GetError());
 }
 
 Image SdlRenderBackend::ReadScreen() {
+  if (bScreenOnCpu) return rasterizer.Screen();
   Flush();
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);

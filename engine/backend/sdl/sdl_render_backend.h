@@ -16,6 +16,9 @@ namespace engine {
 // up to date by uploading only the region its latest Apply published. Consecutive quads with the
 // same texture and clip go to SDL as one batch. Render-to-image targets are drawn on the CPU by
 // the software rasteriser, so what a render texture holds is the same on every backend.
+// When SDL has only its software renderer, the screen is drawn by the rasteriser too and handed
+// to SDL as one texture: SDL's software triangles sample every texture as nearest and are several
+// times slower.
 class SdlRenderBackend : public RenderBackend {
  public:
   explicit SdlRenderBackend(SDL_Renderer* renderer);
@@ -33,6 +36,7 @@ class SdlRenderBackend : public RenderBackend {
   // Once a frame: textures of images that were not drawn for a while are given back.
   void EndFrame();
   size_t TextureCount() const { return textures.size(); }
+  bool DrawsScreenOnCpu() const { return bScreenOnCpu; }
 
  private:
   struct CachedTexture {
@@ -57,12 +61,13 @@ class SdlRenderBackend : public RenderBackend {
   void Flush();
 
   SDL_Renderer* renderer;
-  // SDL's software renderer spreads texture coordinates over width - 1 texels (and height - 1),
-  // where every other renderer uses all of them. Giving its textures one more column and row,
-  // copies of the right and bottom edges, makes the same coordinates land on the same texels.
-  int texturePadding = 0;
-  SoftwareRasterizer imageTargets;
-  bool bImageTarget = false;
+  void PresentRasterizedScreen();
+
+  SoftwareRasterizer rasterizer;
+  bool bScreenOnCpu = false;
+  bool bRasterizing = false;  // the current target is the rasteriser's
+  bool bDrawingScreen = false;
+  SDL_Texture* screenTexture = nullptr;  // the rasterised screen, when it is drawn on the CPU
   int screenWidth = 0, screenHeight = 0;
   std::unordered_map<uint64_t, CachedTexture> textures;
   uint64_t frame = 0;
