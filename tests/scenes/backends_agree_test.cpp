@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +49,42 @@ bool OnPath(const std::string& program) {
   return false;
 }
 
+// A private X server for the window. The server picks a free display number itself and reports
+// it, so tests running side by side never race for one.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    std::string fd = std::to_string(fds[1]);
+    std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawnp(&pid, "Xvfb", nullptr, nullptr, argv.data(), environ) != 0) pid = 0;
+    close(fds[1]);
+    std::string number;
+    pollfd wait{fds[0], POLLIN, 0};
+    char c = 0;
+    while (pid && poll(&wait, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (!number.empty()) name = ":" + number;
+  }
+  ~VirtualDisplay() {
+    if (pid == 0) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+  // ":N", empty when no server came up.
+  const std::string& Name() const { return name; }
+
+ private:
+  pid_t pid = 0;
+  std::string name;
+};
+
 struct Difference {
   double mean = 0;  // per channel, 0..255
   int max = 0;
@@ -71,6 +111,8 @@ struct Case {
   double maxMean;
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.scene << " with " << c.renderer; }
+
 class BackendsAgree : public ::testing::TestWithParam<Case> {};
 
 // The same scene after the same number of frames, drawn by the window (SDL under a virtual X
@@ -88,7 +130,9 @@ TEST_P(BackendsAgree, ScreenshotsOfTheSameSceneMatchClosely) {
   }
   if (!fs::exists(kBin + "/pixeltale") || !fs::exists(kBin + "/pixeltale-headless"))
     GTEST_SKIP() << "build the pixeltale and pixeltale-headless executables first";
-  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is missing (scripts/deps installs it): no display for the window";
+  if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is missing (scripts/deps installs it): no display for the window";
+  VirtualDisplay display;
+  ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
 
   fs::path out = fs::path(kBin).parent_path() / "test-output" / "backends";
   fs::create_directories(out);
@@ -100,10 +144,10 @@ TEST_P(BackendsAgree, ScreenshotsOfTheSameSceneMatchClosely) {
   testing_support::TempDir windowData, headlessData;
   std::vector<std::string> common = {"--scene", c.scene, "--screen", "360x640", "--frames", "90"};
 
+  setenv("DISPLAY", display.Name().c_str(), 1);
   setenv("SDL_RENDER_DRIVER", c.renderer, 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  std::vector<std::string> window = {"timeout", "120", "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
-                                     kBin + "/pixeltale"};
+  std::vector<std::string> window = {"timeout", "120", kBin + "/pixeltale"};
   window.insert(window.end(), common.begin(), common.end());
   window.insert(window.end(), {"--screenshot", windowShot, "--data-dir", windowData.Path()});
   ASSERT_EQ(RunProgram(window), 0) << "the window run failed";
