@@ -25,6 +25,7 @@
 #include "scenes/ingame/board_art.h"
 #include "scenes/ingame/ingame_palette.h"
 #include "scenes/ingame/pen_cancel_area.h"
+#include "scenes/ingame/result_boards_scene.h"
 
 namespace pixeltale {
 
@@ -297,6 +298,9 @@ void BuildIngameScene(engine::World& world) {
   ingame.selectionAreaColor = pal::kSelectionArea;
   ingame.selectionAreaOutlineColor = pal::kSelectionOutline;
   ingame.guideNumberColor = pal::kGuideNumber;
+  ResultBoards resultBoards = BuildResultBoards(world, safeNode);
+  ingame.showSuccessBoard = resultBoards.showSuccessBoard;
+  ingame.showFailBoard = resultBoards.showFailBoard;
 }
 
 }  // namespace pixeltale
