@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace pixeltale::art {
 
@@ -19,6 +20,23 @@ void Put(engine::Image& image, int x, int y, engine::Color color, float coverage
   image.SetPixel(x, y, engine::Color32::From(color.WithAlpha(color.a * coverage)));
 }
 
+using Segment = std::pair<engine::Vec2, engine::Vec2>;
+
+// Two round-capped strokes on a transparent square: the shape of crosses and chevrons.
+std::shared_ptr<engine::Image> TwoStrokes(int side, float stroke, engine::Color color, Segment first, Segment second) {
+  auto image = std::make_shared<engine::Image>(side, side);
+  image->filter = engine::FilterMode::Bilinear;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      engine::Vec2 p{x + 0.5f, y + 0.5f};
+      float distance = std::min(SegmentDistance(p, first.first, first.second),
+                                SegmentDistance(p, second.first, second.second)) - stroke / 2;
+      Put(*image, x, y, color, Coverage(distance));
+    }
+  image->Apply();
+  return image;
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Image> SolidPixel() {
@@ -28,32 +46,14 @@ std::shared_ptr<engine::Image> SolidPixel() {
 }
 
 std::shared_ptr<engine::Image> CrossMark(int side, float stroke, engine::Color color) {
-  auto image = std::make_shared<engine::Image>(side, side);
-  image->filter = engine::FilterMode::Bilinear;
   float inset = side * 0.24f;
-  engine::Vec2 a{inset, inset}, b{side - inset, side - inset}, c{inset, side - inset}, d{side - inset, inset};
-  for (int y = 0; y < side; ++y)
-    for (int x = 0; x < side; ++x) {
-      engine::Vec2 p{x + 0.5f, y + 0.5f};
-      float distance = std::min(SegmentDistance(p, a, b), SegmentDistance(p, c, d)) - stroke / 2;
-      Put(*image, x, y, color, Coverage(distance));
-    }
-  image->Apply();
-  return image;
+  return TwoStrokes(side, stroke, color, {{inset, inset}, {side - inset, side - inset}},
+                    {{inset, side - inset}, {side - inset, inset}});
 }
 
 std::shared_ptr<engine::Image> Chevron(int side, float stroke, engine::Color color) {
-  auto image = std::make_shared<engine::Image>(side, side);
-  image->filter = engine::FilterMode::Bilinear;
-  engine::Vec2 tip{side * 0.32f, side * 0.5f}, top{side * 0.64f, side * 0.82f}, bottom{side * 0.64f, side * 0.18f};
-  for (int y = 0; y < side; ++y)
-    for (int x = 0; x < side; ++x) {
-      engine::Vec2 p{x + 0.5f, y + 0.5f};
-      float distance = std::min(SegmentDistance(p, tip, top), SegmentDistance(p, tip, bottom)) - stroke / 2;
-      Put(*image, x, y, color, Coverage(distance));
-    }
-  image->Apply();
-  return image;
+  engine::Vec2 tip{side * 0.32f, side * 0.5f};
+  return TwoStrokes(side, stroke, color, {tip, {side * 0.64f, side * 0.82f}}, {tip, {side * 0.64f, side * 0.18f}});
 }
 
 std::shared_ptr<engine::Image> Heart(int side, engine::Color fill, engine::Color shine, bool bBroken) {

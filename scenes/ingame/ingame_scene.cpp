@@ -53,6 +53,23 @@ engine::WorldLabel& AddWorldLabel(Node& node, engine::World& world, Vec2 box, fl
   return label;
 }
 
+void RegisterClueTag(engine::World& world, const char* name, std::shared_ptr<engine::Image> strip,
+                     engine::Rect stripRect, Vec2 stripPivot, Vec2 stripScale, Vec2 textPosition, Vec2 textBox,
+                     engine::TextAlignment alignment) {
+  world.Templates().Register(name, [=](engine::World& w, Node* parent) -> Node& {
+    Node& tag = w.CreateNode(name, parent);
+    tag.AddComponent<engine::SortingGroup>();
+    Node& text = tag.CreateChild("Text");
+    text.SetLocalPosition({textPosition, 0});
+    AddWorldLabel(text, w, textBox, 15, alignment);
+    Node& back = tag.CreateChild("Back");
+    back.SetLocalScale({stripScale.x, stripScale.y, 1});
+    back.AddComponent<engine::SpriteRenderer>().sprite =
+        engine::Sprite::FromRect(strip, stripRect, 64.0f / 400.0f * 100, stripPivot);
+    return tag;
+  });
+}
+
 // Clue labels, lines and guide numbers are spawned per puzzle size from these templates.
 void RegisterBoardTemplates(engine::World& world) {
   auto pixel = art::SolidPixel();
@@ -63,32 +80,12 @@ void RegisterBoardTemplates(engine::World& world) {
     line.AddComponent<engine::SpriteRenderer>().sprite = engine::Sprite::FromImage(pixel, 100);
     return line;
   });
-  world.Templates().Register("RowTag", [rowStrip](engine::World& w, Node* parent) -> Node& {
-    Node& tag = w.CreateNode("RowTag", parent);
-    tag.AddComponent<engine::SortingGroup>();
-    Node& text = tag.CreateChild("Text");
-    text.SetLocalPosition({-1.99f, 0, 0});
-    AddWorldLabel(text, w, {390, 20}, 15, engine::TextAlignment::MiddleRight);
-    // A strip reaching to the left, its right end rounded against the board.
-    // 64 image pixels stretched to 400 label pixels; the height stays 20.
-    Node& strip = tag.CreateChild("Back");
-    strip.SetLocalScale({1, 0.16f, 1});
-    strip.AddComponent<engine::SpriteRenderer>().sprite =
-        engine::Sprite::FromRect(rowStrip, {0, 0, 64, 20}, 64.0f / 400.0f * 100, {1, 0.5f});
-    return tag;
-  });
-  world.Templates().Register("ColumnTag", [columnStrip](engine::World& w, Node* parent) -> Node& {
-    Node& tag = w.CreateNode("ColumnTag", parent);
-    tag.AddComponent<engine::SortingGroup>();
-    Node& text = tag.CreateChild("Text");
-    text.SetLocalPosition({0, 1.99f, 0});
-    AddWorldLabel(text, w, {20, 390}, 15, engine::TextAlignment::LowerCenter);
-    Node& strip = tag.CreateChild("Back");
-    strip.SetLocalScale({0.16f, 1, 1});
-    strip.AddComponent<engine::SpriteRenderer>().sprite =
-        engine::Sprite::FromRect(columnStrip, {0, 0, 20, 64}, 64.0f / 400.0f * 100, {0.5f, 0});
-    return tag;
-  });
+  // Row clues reach left from the board, column clues up; each strip is 64 image pixels stretched
+  // to 400 label pixels along the clue, 20 across it, rounded at the end against the board.
+  RegisterClueTag(world, "RowTag", rowStrip, {0, 0, 64, 20}, {1, 0.5f}, {1, 0.16f}, {-1.99f, 0}, {390, 20},
+                  engine::TextAlignment::MiddleRight);
+  RegisterClueTag(world, "ColumnTag", columnStrip, {0, 0, 20, 64}, {0.5f, 0}, {0.16f, 1}, {0, 1.99f}, {20, 390},
+                  engine::TextAlignment::LowerCenter);
   world.Templates().Register("GuideNumber", [](engine::World& w, Node* parent) -> Node& {
     Node& guide = w.CreateNode("GuideNumber", parent);
     guide.AddComponent<engine::SortingGroup>();
