@@ -62,17 +62,22 @@ engine::Label& AddLabel(engine::Node& node, const std::string& text, float fontS
   return label;
 }
 
+engine::UiImage& AddPanel(engine::Node& node, engine::Color color) {
+  auto& image = AddImage(node, engine::ShapeSprites::RoundedRect(128, 128, 40).sprite.image, color);
+  image.type = engine::ImageType::Sliced;
+  image.border = {44, 44, 44, 44};
+  return image;
+}
+
 engine::Node& MakeTextButton(engine::Node& parent, const std::string& text, engine::Vec2 anchor,
                              engine::Vec2 position, engine::Vec2 size, std::function<void()> action) {
   engine::Node& node = parent.CreateChild(text);
   AddRect(node, anchor, position, size);
-  auto& image = AddImage(node, engine::ShapeSprites::RoundedRect(128, 128, 40).sprite.image, engine::Color::White());
-  image.type = engine::ImageType::Sliced;
-  image.border = {44, 44, 44, 44};
+  AddPanel(node, engine::Color::FromHex(0xFF8A5BFF));
   node.AddComponent<engine::Button>().onClick.AddListener(std::move(action));
   engine::Node& caption = node.CreateChild("Text");
   AddRect(caption, {0.5f, 0.5f}, {0, 0}, size);
-  AddLabel(caption, text, 44, engine::Color::FromHex(0x2E3552FF));
+  AddLabel(caption, text, 44, engine::Color::White());
   return node;
 }
 

@@ -31,7 +31,9 @@ engine::Camera& MakeUiCamera(engine::World& world);
 engine::UiRect& AddRect(engine::Node& node, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
 engine::UiImage& AddImage(engine::Node& node, std::shared_ptr<engine::Image> image, engine::Color color);
 engine::Label& AddLabel(engine::Node& node, const std::string& text, float fontSize, engine::Color color);
-// A rounded white button with a text, calling `action` when clicked.
+// A rounded panel of any size (nine-sliced, so its corners keep their shape).
+engine::UiImage& AddPanel(engine::Node& node, engine::Color color);
+// A rounded button in the accent colour with a white text, calling `action` when clicked.
 engine::Node& MakeTextButton(engine::Node& parent, const std::string& text, engine::Vec2 anchor,
                              engine::Vec2 position, engine::Vec2 size, std::function<void()> action);
 
