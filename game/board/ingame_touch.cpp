@@ -4,12 +4,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "game/board/board_pointer.h"
 #include "game/board/ingame_gestures.h"
 #include "game/puzzle/ingame.h"
 #include "game/services/sound_manager.h"
 #include "game/state/preference_keys.h"
+#include "game/ui/popup.h"
 
 namespace pixeltale {
 
@@ -166,6 +168,19 @@ void Ingame::OnUpdate() {
   if (!IsStarted() || !bPlayingGame || bAutoPlay) return;
   TouchProc();
   WheelZoom(*this);
+  if (GetWorld().GetServices().input.KeyDown(engine::Key::Escape)) BackKey();
+}
+
+void Ingame::BackKey() {
+  if (notEnoughHint && notEnoughHint->GetNode().ActiveInHierarchy()) {
+    SoundManager::Instance().PlaySFX("Button", false, 0);
+    notEnoughHint->Close({});
+    return;
+  }
+  // The option panel's own opening animation must be over, and the tutorial must not cover it.
+  bool bTutorialShown = tutorial && tutorial->ActiveInHierarchy();
+  if (optionToggle && optionToggle->GetNode().LocalScale().x == 1 && !bTutorialShown)
+    optionToggle->SetIsOn(!optionToggle->IsOn());
 }
 
 void Ingame::TouchProc() {

@@ -23,6 +23,7 @@ class ClipMask;
 class GlyphCache;
 class Label;
 class Node;
+class Toggle;
 class SpriteRenderer;
 class UiImage;
 class UiRect;
@@ -32,6 +33,7 @@ class WorldLabel;
 namespace pixeltale {
 
 class CanvasManager;
+class Popup;
 
 // A cell index pair; -100 and 100 stand for beyond the left/bottom and right/top edge, -1 for idle.
 struct IndexPair {
@@ -95,6 +97,8 @@ class Ingame : public UIAutoAdjust {
   engine::Handle<engine::Node> areaCount;
   engine::Handle<CanvasManager> canvasManager;
   engine::Handle<engine::Node> tutorial;
+  engine::Handle<Popup> notEnoughHint;          // the not-enough-hint popup, when the scene has one
+  engine::Handle<engine::Toggle> optionToggle;  // opens and closes the in-game options
   engine::Handle<engine::Node> zoomTuto;
   std::string lineTemplate = "BoardLine";
   std::string guideNumberTemplate = "GuideNumber";
@@ -206,6 +210,8 @@ class Ingame : public UIAutoAdjust {
 
   // Touch, zoom and pan.
   void TouchProc();
+  // The device's back key: closes the hint popup, else opens or closes the options.
+  void BackKey();
   IndexPair GetIndexOnBoard(engine::Vec3 worldPos) const;
   void ClampBoard();
   void PenCancel();
