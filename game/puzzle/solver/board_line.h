@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "game/puzzle/solver/knowledge.h"
 
@@ -21,6 +21,9 @@ struct CellPosition {
 
 int LineLength(const KnowledgeGrid& knowledge, BoardLine line);
 CellPosition LineCell(const KnowledgeGrid& knowledge, BoardLine line, int p);
-std::vector<std::uint8_t> ReadLine(const KnowledgeGrid& knowledge, BoardLine line);
+
+// Writes the line's Knowledge codes in line order into codes, which holds LineLength cells; the caller
+// owns the storage so that a planner can reuse one buffer for every line.
+void ReadLine(const KnowledgeGrid& knowledge, BoardLine line, std::span<std::uint8_t> codes);
 
 }  // namespace pixeltale

@@ -1,20 +1,29 @@
 #include "game/puzzle/solver/finished_line.h"
 
-#include <vector>
+#include "game/puzzle/solver/knowledge.h"
 
 namespace pixeltale {
 
-void MarkLineIfFinished(const Clue& clue, BoardLine line, KnowledgeGrid& knowledge) {
-  const std::vector<std::uint8_t> codes = ReadLine(knowledge, line);
-  std::vector<bool> bFilled(codes.size());
-  for (std::size_t p = 0; p < codes.size(); ++p) bFilled[p] = codes[p] == KnownFilled;
-  if (ClueBlocks(LineClue(bFilled)) != ClueBlocks(clue)) return;
-
-  for (int p = 0; p < static_cast<int>(codes.size()); ++p) {
-    if (codes[p] != Undecided) continue;
-    const CellPosition cell = LineCell(knowledge, line, p);
-    knowledge.Set(cell.x, cell.y, KnownEmpty);
+// Compares run by run while walking the line, so that the check, made for every line a step crosses,
+// builds no clue of its own.
+bool FilledRunsMatchClue(const Clue& clue, std::span<const std::uint8_t> codes) {
+  std::size_t block = 0;
+  const auto bNextBlockIs = [&](int run) {
+    if (block >= clue.size() || clue[block] == 0 || clue[block] != run) return false;
+    ++block;
+    return true;
+  };
+  int run = 0;
+  for (std::uint8_t code : codes) {
+    if (code == KnownFilled) {
+      ++run;
+      continue;
+    }
+    if (run > 0 && !bNextBlockIs(run)) return false;
+    run = 0;
   }
+  if (run > 0 && !bNextBlockIs(run)) return false;
+  return block >= clue.size() || clue[block] == 0;
 }
 
 }  // namespace pixeltale

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,73 @@
 
 namespace pixeltale {
 namespace {
+
+// The planning rules done the slow way, keeping nothing between steps: every line is solved again at
+// every step. c is the position along a run: x in a row, y (from the bottom) in a column.
+class ScratchPlanner {
+ public:
+  ScratchPlanner(const BoardClues& lineClues, KnowledgeGrid& board) : clues(lineClues), knowledge(board) {}
+
+  std::vector<SolveStep> Plan() {
+    std::vector<SolveStep> steps;
+    while (true) {
+      std::optional<SolveStep> step = Search(true);
+      if (!step) step = Search(false);
+      if (!step) return steps;
+      steps.push_back(*step);
+      for (int c = step->start; c <= step->end; ++c) Put(step->bRow, step->index, c, step->bFill ? KnownFilled : KnownEmpty);
+      EmptyIfFinished(step->bRow, step->index);
+      for (int c = step->start; c <= step->end; ++c) EmptyIfFinished(!step->bRow, c);
+    }
+  }
+
+ private:
+  int Length(bool bRow) const { return bRow ? knowledge.Width() : knowledge.Height(); }
+  std::uint8_t Get(bool bRow, int index, int c) const { return bRow ? knowledge.At(c, index) : knowledge.At(index, c); }
+  void Put(bool bRow, int index, int c, std::uint8_t code) {
+    bRow ? knowledge.Set(c, index, code) : knowledge.Set(index, c, code);
+  }
+
+  // Line order: rows left to right, columns top to bottom.
+  std::vector<std::uint8_t> LineCodes(bool bRow, int index) const {
+    std::vector<std::uint8_t> codes(Length(bRow));
+    for (int p = 0; p < Length(bRow); ++p) codes[p] = Get(bRow, index, bRow ? p : Length(bRow) - 1 - p);
+    return codes;
+  }
+
+  std::optional<SolveStep> Search(bool bFill) const {
+    std::optional<SolveStep> best;
+    for (bool bRow : {true, false}) {
+      for (int index = 0; index < Length(!bRow); ++index) {
+        const std::vector<std::uint8_t> codes = LineCodes(bRow, index);
+        std::vector<int> m(codes.size());
+        FastLineRoutine(bRow ? clues.rows[index] : clues.cols[index], codes, m);
+        for (int c = 0, runStart = -1; c <= Length(bRow); ++c) {
+          const int p = bRow ? c : Length(bRow) - 1 - c;
+          const bool bInRun = c < Length(bRow) && codes[p] == Undecided && (bFill ? m[p] >= 0 : m[p] == -1);
+          if (bInRun && runStart < 0) runStart = c;
+          if (bInRun || runStart < 0) continue;
+          if (!best || c - runStart > best->end - best->start + 1) best = SolveStep{0.0f, bFill, bRow, index, runStart, c - 1};
+          runStart = -1;
+        }
+      }
+    }
+    return best;
+  }
+
+  void EmptyIfFinished(bool bRow, int index) {
+    const std::vector<std::uint8_t> codes = LineCodes(bRow, index);
+    std::vector<bool> bFilled(codes.size());
+    for (std::size_t p = 0; p < codes.size(); ++p) bFilled[p] = codes[p] == KnownFilled;
+    if (ClueBlocks(LineClue(bFilled)) != ClueBlocks(bRow ? clues.rows[index] : clues.cols[index])) return;
+    for (int c = 0; c < Length(bRow); ++c) {
+      if (Get(bRow, index, c) == Undecided) Put(bRow, index, c, KnownEmpty);
+    }
+  }
+
+  const BoardClues& clues;
+  KnowledgeGrid& knowledge;
+};
 
 // Pictures are drawn top row first: '#' filled, '.' empty.
 CellGrid<bool> Picture(const std::vector<std::string>& rowsTopFirst) {
@@ -130,6 +198,34 @@ TEST(PlanSolveStepsAgreementTest, BothRoutinesPlanTheSameSoundSteps) {
         ASSERT_EQ(bPicture, step.bFill) << "trial " << trial;
       }
     }
+  }
+}
+
+// The planner keeps each line's answer and longest runs from step to step; planning from scratch at every
+// step must give the same steps and leave the same knowledge.
+TEST(PlanSolveStepsAgreementTest, KeptAnswersPlanLikeSolvingEveryLineAtEveryStep) {
+  std::mt19937 random(25);
+  for (int trial = 0; trial < 300; ++trial) {
+    const int width = std::uniform_int_distribution<int>(1, 25)(random);
+    const int height = trial % 2 == 0 ? width : std::uniform_int_distribution<int>(1, 25)(random);
+    std::bernoulli_distribution bFilled(std::uniform_real_distribution<double>(0.3, 0.8)(random));
+    std::uniform_int_distribution<int> code(kCellEmpty, kCellWrong);
+    std::bernoulli_distribution bMarked(std::uniform_real_distribution<double>(0.0, 0.3)(random));
+
+    CellGrid<bool> picture(width, height);
+    CellGrid<int> board(width, height, kCellEmpty);
+    for (int x = 0; x < width; ++x) {
+      for (int y = 0; y < height; ++y) {
+        picture.Set(x, y, bFilled(random));
+        if (bMarked(random)) board.Set(x, y, code(random));
+      }
+    }
+
+    const BoardClues clues = CluesOf(picture);
+    KnowledgeGrid kept = InitialKnowledge(picture, board);
+    KnowledgeGrid scratch = kept;
+    ASSERT_EQ(PlanSolveSteps(clues, kept), ScratchPlanner(clues, scratch).Plan()) << "trial " << trial;
+    ASSERT_EQ(kept, scratch) << "trial " << trial;
   }
 }
 
