@@ -1,150 +1,177 @@
 #include "game/puzzle/solver/fast_line_routine.h"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 #include <vector>
+
+#include "game/puzzle/solver/line_bits.h"
 
 namespace pixeltale {
 
 namespace {
 
-class LineTables {
- public:
-  LineTables(const std::vector<int>& clueBlocks, std::span<const std::uint8_t> knownLine)
-      : blocks(clueBlocks), line(knownLine), length(static_cast<int>(knownLine.size())),
-        blockCount(static_cast<int>(clueBlocks.size())), notFillable(length + 1, 0), notEmptiable(length + 1, 0),
-        prefix((blockCount + 1) * (length + 1), 0), suffix((blockCount + 1) * (length + 1), 0) {
-    for (int p = 0; p < length; ++p) {
-      notFillable[p + 1] = notFillable[p] + ((line[p] & KnownFilled) == 0);
-      notEmptiable[p + 1] = notEmptiable[p] + ((line[p] & KnownEmpty) == 0);
-    }
-    BuildPrefix();
-    BuildSuffix();
-  }
-
-  bool AnyArrangement() const { return Suffix(0, 0); }
-
-  bool CanBeEmpty(int p) const {
-    if (!MayBeEmpty(p)) return false;
-    for (int j = 0; j <= blockCount; ++j) {
-      if (Prefix(j, p) && Suffix(j, p + 1)) return true;
-    }
-    return false;
-  }
-
-  // Per position: whether some consistent arrangement covers it with a block.
-  std::vector<bool> CanBeFilled() const {
-    std::vector<int> cover(length + 1, 0);
-    for (int j = 0; j < blockCount; ++j) {
-      for (int start = 0; start + blocks[j] <= length; ++start) {
-        if (!FitsBlock(j, start) || !FitsBefore(j, start)) continue;
-        ++cover[start];
-        --cover[start + blocks[j]];
-      }
-    }
-    std::vector<bool> bFilled(length);
-    for (int p = 0, depth = 0; p < length; ++p) {
-      depth += cover[p];
-      bFilled[p] = depth > 0;
-    }
-    return bFilled;
-  }
-
-  // Block index per position (or -1) in the lexicographically largest consistent arrangement, the last
-  // one the enumeration visits: each block in turn takes the rightmost start that still lets the rest fit.
-  std::vector<int> LastArrangement() const {
-    std::vector<int> owner(length, -1);
-    int earliest = 0;
-    for (int j = 0; j < blockCount; ++j) {
-      int chosen = earliest;
-      for (int start = earliest; start + blocks[j] <= length; ++start) {
-        if (start > earliest && !MayBeEmpty(start - 1)) break;
-        if (FitsBlock(j, start)) chosen = start;
-      }
-      std::fill(owner.begin() + chosen, owner.begin() + chosen + blocks[j], j);
-      earliest = chosen + blocks[j] + 1;
-    }
-    return owner;
-  }
-
- private:
-  bool MayBeEmpty(int p) const { return (line[p] & KnownEmpty) != 0; }
-  bool AllFillable(int from, int to) const { return notFillable[to] == notFillable[from]; }
-  bool AllEmptiable(int from, int to) const { return notEmptiable[to] == notEmptiable[from]; }
-
-  // Blocks 0..j-1 fit into cells [0, p) with every other cell there empty.
-  bool Prefix(int j, int p) const { return prefix[j * (length + 1) + p] != 0; }
-  // Blocks j..k-1 fit into cells [p, length) with every other cell there empty.
-  bool Suffix(int j, int p) const { return suffix[j * (length + 1) + p] != 0; }
-
-  // Block j at start with the blocks after it fitting behind it.
-  bool FitsBlock(int j, int start) const {
-    const int end = start + blocks[j];
-    if (!AllFillable(start, end)) return false;
-    if (j == blockCount - 1) return Suffix(blockCount, end);
-    return end < length && MayBeEmpty(end) && Suffix(j + 1, end + 1);
-  }
-
-  // The blocks before j fit in front of block j placed at start.
-  bool FitsBefore(int j, int start) const {
-    if (j == 0) return Prefix(0, start);
-    return start >= 1 && MayBeEmpty(start - 1) && Prefix(j, start - 1);
-  }
-
-  void BuildPrefix() {
-    for (int p = 0; p <= length; ++p) prefix[p] = AllEmptiable(0, p);
-    for (int j = 1; j <= blockCount; ++j) {
-      for (int p = 0; p <= length; ++p) {
-        bool bFits = p >= 1 && MayBeEmpty(p - 1) && Prefix(j, p - 1);
-        const int start = p - blocks[j - 1];
-        if (!bFits && start >= 0 && AllFillable(start, p)) bFits = FitsBefore(j - 1, start);
-        prefix[j * (length + 1) + p] = bFits;
-      }
-    }
-  }
-
-  void BuildSuffix() {
-    for (int p = 0; p <= length; ++p) suffix[blockCount * (length + 1) + p] = AllEmptiable(p, length);
-    for (int j = blockCount - 1; j >= 0; --j) {
-      for (int p = length; p >= 0; --p) {
-        bool bFits = p < length && MayBeEmpty(p) && Suffix(j, p + 1);
-        if (!bFits && p + blocks[j] <= length) bFits = FitsBlock(j, p);
-        suffix[j * (length + 1) + p] = bFits;
-      }
-    }
-  }
-
-  const std::vector<int>& blocks;
-  std::span<const std::uint8_t> line;
-  int length;
-  int blockCount;
-  std::vector<int> notFillable;
-  std::vector<int> notEmptiable;
-  std::vector<char> prefix;
-  std::vector<char> suffix;
+// Positions run from 0 to the line's length, the last one standing for the end of the line; a block
+// "ends" at the position just past its last cell.
+template <typename Bits>
+struct LineCells {
+  int width = 0;   // number of positions
+  Bits fillable;   // cells that may be filled
+  Bits emptiable;  // cells that may be empty
 };
+
+template <typename Bits>
+LineCells<Bits> ReadCells(std::span<const std::uint8_t> line) {
+  const int width = static_cast<int>(line.size()) + 1;
+  LineCells<Bits> cells{width, Bits(width), Bits(width)};
+  for (int p = 0; p + 1 < width; ++p) {
+    if ((line[p] & KnownFilled) != 0) cells.fillable.Set(p);
+    if ((line[p] & KnownEmpty) != 0) cells.emptiable.Set(p);
+  }
+  return cells;
+}
+
+// Adds the positions reachable from reached towards the line's end over cells that may be empty
+// (p + 1 joins when p is in and cell p may be empty). Each round doubles the distance covered.
+template <typename Bits>
+Bits SpreadTowardsEnd(Bits reached, const LineCells<Bits>& cells) {
+  Bits open = cells.emptiable << 1;  // positions that may be entered from the one before
+  for (int step = 1; step < cells.width; step *= 2) {
+    reached |= open & (reached << step);
+    open &= open << step;
+  }
+  return reached;
+}
+
+// The mirror image: p joins when p + 1 is in and cell p may be empty.
+template <typename Bits>
+Bits SpreadTowardsStart(Bits reached, const LineCells<Bits>& cells) {
+  Bits open = cells.emptiable;  // positions that may be entered from the one after
+  for (int step = 1; step < cells.width; step *= 2) {
+    reached |= open & (reached >> step);
+    open &= open >> step;
+  }
+  return reached;
+}
+
+// Starts from which blockLength cells may all be filled, found by doubling the run length checked.
+template <typename Bits>
+Bits FillableStarts(const LineCells<Bits>& cells, int blockLength) {
+  Bits starts = cells.fillable;
+  for (int checked = 1; checked < blockLength;) {
+    const int step = std::min(checked, blockLength - checked);
+    starts &= starts >> step;
+    checked += step;
+  }
+  return starts;
+}
+
+// The cells a block of blockLength cells covers from any of the starts.
+template <typename Bits>
+Bits CoveredCells(Bits starts, int blockLength) {
+  for (int covered = 1; covered < blockLength;) {
+    const int step = std::min(covered, blockLength - covered);
+    starts |= starts << step;
+    covered += step;
+  }
+  return starts;
+}
+
+// Without a fitting arrangement nothing can be said about any position; the known-filled cells still
+// count, as they do in the enumeration.
+int NoArrangement(std::span<const std::uint8_t> line, std::span<int> m) {
+  std::fill(m.begin(), m.end(), LineUndetermined);
+  return static_cast<int>(std::count(line.begin(), line.end(), KnownFilled));
+}
+
+// Scratch space for a line of k blocks: k + 1 masks each in fits and tails, k in lastStarts.
+template <typename Bits>
+struct BlockScratch {
+  std::span<Bits> fits;     // fits[j]: starts of block j behind which blocks j + 1 .. k - 1 still fit
+  std::span<Bits> tails;    // tails[j]: positions p from which blocks j .. k - 1 fit into the cells from p on
+  std::span<int> lastStarts;
+};
+
+template <typename Bits>
+int SolveWithBits(std::span<const int> blocks, std::span<const std::uint8_t> line, std::span<int> m,
+                  const BlockScratch<Bits>& scratch) {
+  const int k = static_cast<int>(blocks.size());
+  const int length = static_cast<int>(line.size());
+  const LineCells<Bits> cells = ReadCells<Bits>(line);
+  const std::span<Bits> fits = scratch.fits;
+  const std::span<Bits> tails = scratch.tails;
+
+  Bits lineEnd(cells.width);
+  lineEnd.Set(length);
+  tails[k] = SpreadTowardsStart(lineEnd, cells);
+  for (int j = k - 1; j >= 0; --j) {
+    // Where block j may end: before the empty rest of the line, or before an empty cell and the next blocks.
+    const Bits ends = j == k - 1 ? tails[k] : (tails[j + 1] >> 1) & cells.emptiable;
+    fits[j] = FillableStarts(cells, blocks[j]) & (ends >> blocks[j]);
+    tails[j] = SpreadTowardsStart(fits[j], cells);
+  }
+  if (!tails[0].Test(0)) return NoArrangement(line, m);
+
+  // heads: positions p such that blocks 0 .. j - 1 fit into the cells before p. Keeping only starts that
+  // the later blocks can complete loses nothing: any cell left empty there is empty in a full arrangement.
+  Bits lineStart(cells.width);
+  lineStart.Set(0);
+  Bits heads = SpreadTowardsEnd(lineStart, cells);
+  Bits canBeEmpty = heads & (tails[0] >> 1);
+  Bits canBeFilled(cells.width);
+  for (int j = 0; j < k; ++j) {
+    const Bits starts = (j == 0 ? heads : (heads & cells.emptiable) << 1) & fits[j];
+    canBeFilled |= CoveredCells(starts, blocks[j]);
+    scratch.lastStarts[j] = starts.Highest();
+    heads = SpreadTowardsEnd(starts << blocks[j], cells);
+    canBeEmpty |= heads & (tails[j + 1] >> 1);
+  }
+  canBeEmpty &= cells.emptiable;
+
+  const Bits alwaysFilled = canBeFilled & ~canBeEmpty;
+  const Bits alwaysEmpty = canBeEmpty & ~canBeFilled;
+  for (int p = 0; p < length; ++p) m[p] = alwaysEmpty.Test(p) ? LineAlwaysEmpty : LineUndetermined;
+  // The latest start of every block, taken together, is itself a consistent arrangement (the block-wise
+  // latest of two consistent arrangements is one), so it is the last one the enumeration visits.
+  for (int j = 0; j < k; ++j) {
+    for (int p = scratch.lastStarts[j]; p < scratch.lastStarts[j] + blocks[j]; ++p) {
+      if (alwaysFilled.Test(p)) m[p] = j;
+    }
+  }
+  return alwaysFilled.Count();
+}
+
+// The clue's blocks, everything before its first 0, without copying them.
+std::span<const int> BlocksOf(const Clue& clue) {
+  return {clue.data(), static_cast<std::size_t>(std::find(clue.begin(), clue.end(), 0) - clue.begin())};
+}
+
+bool BlocksFitLength(std::span<const int> blocks, int length) {
+  const long long gaps = std::max(static_cast<long long>(blocks.size()) - 1, 0LL);
+  return std::accumulate(blocks.begin(), blocks.end(), 0LL) + gaps <= length;
+}
+
+// k blocks need 2k - 1 cells, so a line that fits one word holds at most this many.
+constexpr int MaxWordBlocks = WordBits::Capacity / 2;
 
 }  // namespace
 
 int FastLineRoutine(const Clue& clue, std::span<const std::uint8_t> line, std::span<int> m) {
+  const std::span<const int> blocks = BlocksOf(clue);
   const int length = static_cast<int>(line.size());
-  const std::vector<int> blocks = ClueBlocks(clue);
+  if (!BlocksFitLength(blocks, length)) return NoArrangement(line, m);
 
-  std::vector<int> acc(length);
-  for (int p = 0; p < length; ++p) {
-    acc[p] = line[p] == KnownFilled ? 1 : line[p] == KnownEmpty ? 2 : 0;
+  const int k = static_cast<int>(blocks.size());
+  if (length < WordBits::Capacity) {
+    std::array<WordBits, MaxWordBlocks + 1> fits;
+    std::array<WordBits, MaxWordBlocks + 1> tails;
+    std::array<int, MaxWordBlocks> lastStarts;
+    return SolveWithBits<WordBits>(blocks, line, m, {fits, tails, lastStarts});
   }
-  std::fill(m.begin(), m.end(), LineUndetermined);
-
-  const LineTables tables(blocks, line);
-  if (tables.AnyArrangement()) {
-    const std::vector<bool> bCanBeFilled = tables.CanBeFilled();
-    const std::vector<int> owner = tables.LastArrangement();
-    for (int p = 0; p < length; ++p) {
-      acc[p] |= (bCanBeFilled[p] ? 1 : 0) | (tables.CanBeEmpty(p) ? 2 : 0);
-      m[p] = acc[p] == 1 ? owner[p] : acc[p] == 2 ? LineAlwaysEmpty : LineUndetermined;
-    }
-  }
-  return static_cast<int>(std::count(acc.begin(), acc.end(), 1));
+  std::vector<WideBits> fits(k + 1, WideBits(length + 1));
+  std::vector<WideBits> tails(k + 1, WideBits(length + 1));
+  std::vector<int> lastStarts(k);
+  return SolveWithBits<WideBits>(blocks, line, m, {fits, tails, lastStarts});
 }
 
 }  // namespace pixeltale

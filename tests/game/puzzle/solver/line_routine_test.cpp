@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -93,6 +94,51 @@ TEST(LineRoutineAgreementTest, FastMatchesReferenceOnRandomLines) {
     const LineAnswer reference = Solve(ReferenceLineRoutine, clue, line);
     const LineAnswer fast = Solve(FastLineRoutine, clue, line);
     ASSERT_EQ(fast.m, reference.m) << "trial " << trial;
+    ASSERT_EQ(fast.alwaysFilled, reference.alwaysFilled) << "trial " << trial;
+  }
+}
+
+// Knowledge is derived from the solution line, so it is always true, as in play.
+std::vector<std::uint8_t> SomeKnowledgeOf(const std::vector<bool>& solution, std::mt19937& random) {
+  std::bernoulli_distribution bKnown(std::uniform_real_distribution<double>(0.0, 0.8)(random));
+  std::vector<std::uint8_t> line(solution.size(), Undecided);
+  for (std::size_t p = 0; p < solution.size(); ++p) {
+    if (bKnown(random)) line[p] = solution[p] ? KnownFilled : KnownEmpty;
+  }
+  return line;
+}
+
+// Lines of 64 cells and more no longer fit one machine word. The solutions have either at most two
+// blocks or at most three spare cells, which keeps the reference's arrangement count small.
+TEST(LineRoutineAgreementTest, FastMatchesReferenceOnLinesLongerThanAWord) {
+  std::mt19937 random(64);
+  std::uniform_int_distribution<int> blockLength(1, 40);
+  for (int trial = 0; trial < 300; ++trial) {
+    std::vector<bool> solution;
+    if (trial % 2 == 0) {
+      solution.assign(std::uniform_int_distribution<int>(60, 140)(random), false);
+      for (int block = 0; block < 2; ++block) {
+        const int start = std::uniform_int_distribution<int>(0, static_cast<int>(solution.size()) - 1)(random);
+        const int end = std::min(start + blockLength(random), static_cast<int>(solution.size()));
+        std::fill(solution.begin() + start, solution.begin() + end, true);
+      }
+    } else {
+      const int length = std::uniform_int_distribution<int>(60, 140)(random);
+      while (static_cast<int>(solution.size()) < length) {
+        solution.insert(solution.end(), std::uniform_int_distribution<int>(2, 8)(random), true);
+        solution.push_back(false);
+      }
+      solution.pop_back();
+      for (int spare = std::uniform_int_distribution<int>(0, 3)(random); spare > 0; --spare) {
+        solution.insert(solution.begin() + std::uniform_int_distribution<int>(0, static_cast<int>(solution.size()))(random), false);
+      }
+    }
+    const std::vector<std::uint8_t> line = SomeKnowledgeOf(solution, random);
+    const Clue clue = LineClue(solution);
+
+    const LineAnswer reference = Solve(ReferenceLineRoutine, clue, line);
+    const LineAnswer fast = Solve(FastLineRoutine, clue, line);
+    ASSERT_EQ(fast.m, reference.m) << "trial " << trial << ", " << solution.size() << " cells";
     ASSERT_EQ(fast.alwaysFilled, reference.alwaysFilled) << "trial " << trial;
   }
 }
