@@ -60,6 +60,30 @@ void PlanFromEmptyBoard(benchmark::State& state, MakePicture makePicture, LineRo
   state.counters["steps"] = static_cast<double>(steps);
 }
 
+// Every row and column of the picture on an empty board, one routine call each; reports the time per line.
+template <typename MakePicture>
+void SolveEveryLine(benchmark::State& state, MakePicture makePicture, LineRoutine routine) {
+  const BoardClues clues = CluesOf(makePicture());
+  const std::vector<std::uint8_t> line(Side, Undecided);
+  std::vector<int> m(Side);
+  for (auto _ : state) {
+    for (const std::vector<Clue>* lineClues : {&clues.rows, &clues.cols}) {
+      for (const Clue& clue : *lineClues) {
+        benchmark::DoNotOptimize(routine(clue, line, m));
+        benchmark::ClobberMemory();
+      }
+    }
+  }
+  const double lines = static_cast<double>(clues.rows.size() + clues.cols.size());
+  state.counters["per_line"] =
+      benchmark::Counter(lines, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK_CAPTURE(SolveEveryLine, SparseStripesReference, SparseStripes, ReferenceLineRoutine)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SolveEveryLine, SparseStripesFast, SparseStripes, FastLineRoutine)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SolveEveryLine, DenseSolvableFast, DenseSolvable, FastLineRoutine)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_CAPTURE(PlanFromEmptyBoard, SparseStripesReference, SparseStripes, ReferenceLineRoutine)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlanFromEmptyBoard, SparseStripesFast, SparseStripes, FastLineRoutine)
