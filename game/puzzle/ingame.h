@@ -15,10 +15,12 @@
 #include "game/puzzle/board_model.h"
 #include "game/puzzle/cell_images.h"
 #include "game/puzzle/fill_rules.h"
+#include "game/puzzle/solver/solve_step.h"
 #include "game/state/image_info.h"
 
 namespace engine {
 class Camera;
+class CanvasGroup;
 class ClipMask;
 class GlyphCache;
 class Label;
@@ -122,6 +124,14 @@ class Ingame : public UIAutoAdjust {
   // Shown while a stylus drags a selection; lifting the stylus over it marks nothing.
   engine::Handle<engine::UiImage> penCancel;
 
+  // Hint demonstration: the planned steps and the overlay shown while they play.
+  std::vector<SolveStep> autoPlaySequenceList;
+  engine::Handle<engine::CanvasGroup> autoPlayMask;
+  engine::Handle<engine::UiRect> autoPlayFog;           // laid over the board when the overlay opens
+  engine::Handle<engine::UiImage> autoPlayRingImage;    // radial fill: the share of steps played
+  engine::Handle<engine::UiRect> autoPlayStopButton;
+  engine::Handle<engine::Label> hintText;               // the hint count on the hint button
+
   // Selection and gesture state.
   IndexPair initialTouchIndexOnBoard;
   IndexPair currentTouchIndexOnBoard;
@@ -208,6 +218,15 @@ class Ingame : public UIAutoAdjust {
   void BackButton();
   void ResetButton();
 
+  // Hint and auto-play.
+  void HintButtonEvent();
+  void AutoPlay();
+  void AutoPlayStopButtonEvent();
+  void SolveNonogram();
+  // Runs the action after delay seconds of real time, at once when delay is not above 0.
+  void DelayExecutor(float delay, std::function<void()> action);
+  void ShowHintCount();
+
   // Touch, zoom and pan.
   void TouchProc();
   // The device's back key: closes the hint popup, else opens or closes the options.
@@ -243,8 +262,15 @@ class Ingame : public UIAutoAdjust {
   void SavePlayState();
   void LineCheckInto(bool bRow, int index);
   engine::Routine ColorReveal();
+  engine::Routine PlayAutoSequence();
+  void ResetZoom();
+  void RemoveWrongMarks();
+  void ShowAutoPlayOverlay();
+  void EndAutoPlay();
+  void PlayStepCell(bool bFill, int x, int y);
 
   bool bBoardReady = false;
+  engine::TaskId autoPlayRoutine = 0;  // the demonstration playing, or the last one
 };
 
 }  // namespace pixeltale

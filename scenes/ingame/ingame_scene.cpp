@@ -22,6 +22,7 @@
 #include "game/puzzle/ingame.h"
 #include "scenes/common/procedural_images.h"
 #include "scenes/common/ui_builders.h"
+#include "scenes/ingame/autoplay_overlay.h"
 #include "scenes/ingame/board_art.h"
 #include "scenes/ingame/ingame_palette.h"
 #include "scenes/ingame/pen_cancel_area.h"
@@ -295,6 +296,7 @@ void BuildIngameScene(engine::World& world) {
   ingame.selectionAreaColor = pal::kSelectionArea;
   ingame.selectionAreaOutlineColor = pal::kSelectionOutline;
   ingame.guideNumberColor = pal::kGuideNumber;
+  BuildAutoPlayOverlay(safeNode, ingame);
   ResultBoards resultBoards = BuildResultBoards(world, safeNode);
   ingame.showSuccessBoard = resultBoards.showSuccessBoard;
   ingame.showFailBoard = resultBoards.showFailBoard;
