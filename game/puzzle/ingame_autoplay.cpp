@@ -173,8 +173,6 @@ engine::Routine Ingame::PlayAutoSequence() {
     SoundManager::Instance().PlaySFX("PixelSelect", false, 0);
     for (int p = step.start; p <= step.end; ++p) {
       int x = step.bRow ? p : step.index, y = step.bRow ? step.index : p;
-      // A wrong mark is the record of a life lost; crossing over it would hand the life back on resume.
-      if (model.tileChecker.At(x, y) == kCellWrong) continue;
       model.tileChecker.Set(x, y, step.bFill ? kCellFilled : kCellCrossed);
       DelayExecutor(static_cast<float>(p - step.start) * kSweepSecondsPerCell,
                     [this, bFill = step.bFill, x, y] { PlayStepCell(bFill, x, y); });

@@ -138,7 +138,7 @@ TEST_F(AutoPlayTest, WrongMarksAreMendedBeforePlanningAndWrongCellsStay) {
   }()) << "planned from the mended board";
 }
 
-TEST_F(AutoPlayTest, CrossStepsLeaveALostLifeRecorded) {
+TEST_F(AutoPlayTest, CrossStepsTurnWrongCellsIntoCrosses) {
   // Every picture cell filled: only cross steps are left, the first of them over the wrong cell.
   auto& board = ingame.model.tileChecker;
   for (int x = 0; x < ingame.Size(); ++x)
@@ -151,7 +151,7 @@ TEST_F(AutoPlayTest, CrossStepsLeaveALostLifeRecorded) {
   ingame.HintButtonEvent();
   ASSERT_FALSE(ingame.autoPlaySequenceList.empty());
   RunWhileAutoPlaying();
-  EXPECT_EQ(board.At(lostLife.x, lostLife.y), pixeltale::kCellWrong);
+  EXPECT_EQ(board.At(lostLife.x, lostLife.y), pixeltale::kCellCrossed);
   const SolveStep& first = ingame.autoPlaySequenceList.front();
   EXPECT_FALSE(first.bFill);
   for (Cell c : CellsOf(first)) EXPECT_NE(board.At(c.x, c.y), pixeltale::kCellEmpty);
