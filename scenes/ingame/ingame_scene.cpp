@@ -224,12 +224,7 @@ void BuildIngameScene(engine::World& world) {
   {
     Node& text = hintButton.CreateChild("HintLabel");
     AddRect(text, {0.5f, 0.5f}, {0, 0}, {150, 150});
-    auto& label = text.AddComponent<engine::Label>();
-    label.text = "HINT";
-    label.fontSize = 34;
-    label.alignment = engine::TextAlignment::MiddleCenter;
-    label.color = pal::kAccent;
-    label.bRaycastTarget = false;
+    ui::AddLabel(text, "HINT", 34, pal::kAccent);
   }
   Node& penGroupNode = safeNode.CreateChild("PenToggles");
   AddRect(penGroupNode, {0, 0}, {0, 0}, {10, 10});
@@ -250,12 +245,8 @@ void BuildIngameScene(engine::World& world) {
   heartPicture.bRaycastTarget = false;
   Node& heartCount = heartNode.CreateChild("HeartCountText");
   AddRect(heartCount, {0.5f, 0.5f}, {-116, 0}, {140, 80});
-  auto& count = heartCount.AddComponent<engine::Label>();
-  count.text = "X 10";
-  count.fontSize = 40;
+  auto& count = ui::AddLabel(heartCount, "X 10", 40, pal::kHeart);
   count.alignment = engine::TextAlignment::MiddleRight;
-  count.color = pal::kHeart;
-  count.bRaycastTarget = false;
 
   Node& controllerNode = world.CreateNode("Ingame");
   auto& ingame = controllerNode.AddComponent<Ingame>();

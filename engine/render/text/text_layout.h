@@ -42,6 +42,8 @@ struct TextSettings {
   // With a value of 0 or more, only that many characters are drawn (typing effects); the layout
   // is that of the whole text so nothing moves while it is revealed.
   int visibleCharacters = -1;
+
+  bool operator==(const TextSettings&) const = default;
 };
 
 // One laid-out line. first and count index the codepoints of the text with its markup gone

@@ -1,7 +1,6 @@
 #include "engine/render/text/world_label.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/node.h"
 #include "engine/render/clip_mask.h"
@@ -10,21 +9,10 @@
 
 namespace engine {
 
-namespace {
-bool SameSettings(const TextSettings& a, const TextSettings& b) {
-  return a.fontSize == b.fontSize && a.lineSpacing == b.lineSpacing && a.alignment == b.alignment &&
-         a.boxSize == b.boxSize && a.bWordWrap == b.bWordWrap && a.verticalOverflow == b.verticalOverflow &&
-         a.bBestFit == b.bBestFit && a.minSize == b.minSize && a.maxSize == b.maxSize && a.bRichText == b.bRichText &&
-         a.color == b.color && a.bOutline == b.bOutline && a.outlineColor == b.outlineColor &&
-         a.outlineWidth == b.outlineWidth && a.rasterScale == b.rasterScale &&
-         a.visibleCharacters == b.visibleCharacters;
-}
-}  // namespace
-
 const TextLayoutResult& WorldLabel::Relayout(float rasterScale) {
   TextSettings wanted = settings;
   wanted.rasterScale = rasterScale;
-  if (!bLaidOut || laidOutText != text || !SameSettings(wanted, laidOutSettings)) {
+  if (!bLaidOut || laidOutText != text || wanted != laidOutSettings) {
     layout.Build(*font, text, wanted);
     font->Publish();
     laidOutText = text;
