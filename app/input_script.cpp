@@ -2,8 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <sstream>
 
+#include "app/ui_elements.h"
 #include "engine/backend/headless/headless_platform.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -95,6 +98,11 @@ std::string ParseLine(const std::vector<std::string>& words, const std::string& 
     action.device = RestAfterVerb(raw, verb);
     return action.device.empty() ? "device wants a name" : "";
   }
+  if (verb == "tap") {
+    action.kind = ScriptAction::Kind::Tap;
+    action.text = RestAfterVerb(raw, verb);
+    return action.text.empty() ? "tap wants a control's name or label" : "";
+  }
   return "unknown action '" + verb + "'";
 }
 
@@ -157,6 +165,11 @@ uint64_t InputScriptPlayer::Schedule(const std::vector<ScriptAction>& actions, u
       case ScriptAction::Kind::Device:
         bStylus = IsStylusName(action.device);
         break;
+      case ScriptAction::Kind::Tap:
+        QueueTap(frame, action);
+        last = frame + 1;
+        frame = last + 1;
+        continue;
       default: break;
     }
     Queue(frame, action, bStylus);
@@ -210,6 +223,27 @@ void InputScriptPlayer::Queue(uint64_t frame, const ScriptAction& action, bool b
         break;
       default: break;
     }
+  });
+}
+
+void InputScriptPlayer::QueueTap(uint64_t frame, const ScriptAction& action) {
+  // Where the press landed, so the lift comes at the same point even if the control moves.
+  auto pressed = std::make_shared<std::optional<engine::Vec2>>();
+  platform.At(frame, [this, action, pressed](engine::Input& input) {
+    std::vector<UiElement> elements = ActiveUiElements(world);
+    const UiElement* element = FindUiElement(elements, action.text);
+    if (!element) {
+      engine::Log::Error("script line ", action.line, ": no active control named or labelled '", action.text, "'");
+      ++failures;
+      return;
+    }
+    if (!element->bInteractable)
+      engine::Log::Warning("script line ", action.line, ": '", action.text, "' is not interactable now");
+    *pressed = element->visible.Center();
+    input.FingerDown(0, **pressed);
+  });
+  platform.At(frame + 1, [pressed](engine::Input& input) {
+    if (*pressed) input.FingerUp(0, **pressed);
   });
 }
 

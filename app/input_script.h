@@ -23,7 +23,7 @@ struct ScriptPoint {
 
 // One line of an input script.
 struct ScriptAction {
-  enum class Kind { Down, Move, Up, Pinch, Wheel, Key, Wait, Device };
+  enum class Kind { Down, Move, Up, Pinch, Wheel, Key, Wait, Device, Tap };
   Kind kind = Kind::Wait;
   int line = 0;
   ScriptPoint point;
@@ -33,6 +33,7 @@ struct ScriptAction {
   float wheelDelta = 0;
   engine::Key key = engine::Key::Escape;
   std::string device;
+  std::string text;  // tap: a control's node name or label
 };
 
 struct ParsedScript {
@@ -44,7 +45,8 @@ struct ParsedScript {
 ParsedScript ParseInputScript(const std::string& text);
 
 // Plays a parsed script into a headless platform's frames: each action applies before the
-// next frame, `wait N` lets N frames pass. The stylus is chosen by the latest `device` line:
+// next frame, `wait N` lets N frames pass; `tap TEXT` presses a control in one frame and lifts
+// in the next. The stylus is chosen by the latest `device` line:
 // a name containing "Pen" or "pen" makes down / move / up the mouse's first button.
 class InputScriptPlayer {
  public:
@@ -54,12 +56,14 @@ class InputScriptPlayer {
 
   // Queues the actions from frame `first` on; returns the last frame the script acts on.
   uint64_t Schedule(const std::vector<ScriptAction>& actions, uint64_t first = 1);
-  // Actions that could not be applied (a cell with no puzzle board on screen).
+  // Actions that could not be applied (a cell with no puzzle board on screen, a tap on a
+  // control that is not there).
   int Failures() const { return failures; }
 
  private:
   void Queue(uint64_t frame, const ScriptAction& action, bool bStylus);
   bool Resolve(const ScriptAction& action, engine::Vec2& screen);
+  void QueueTap(uint64_t frame, const ScriptAction& action);
 
   engine::HeadlessPlatform& platform;
   engine::World& world;

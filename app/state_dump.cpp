@@ -1,12 +1,16 @@
 #include "app/state_dump.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
+#include "app/ui_elements.h"
 #include "engine/core/services.h"
 #include "engine/core/world.h"
 #include "engine/render/text/world_label.h"
 #include "game/puzzle/ingame.h"
 #include "game/state/game_manager.h"
+#include "game/state/user_database.h"
 
 namespace pixeltale {
 
@@ -56,6 +60,29 @@ nlohmann::ordered_json Board(const Ingame& ingame) {
   return board;
 }
 
+nlohmann::ordered_json Ui(engine::World& world) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (const UiElement& element : ActiveUiElements(world))
+    out.push_back({{"name", element.name},
+                   {"label", element.label},
+                   {"rect", {element.screen.x, element.screen.y, element.screen.width, element.screen.height}},
+                   {"interactable", element.bInteractable}});
+  return out;
+}
+
+// Solved pictures, and the solved tiles of every picture that has some but not all of them.
+nlohmann::ordered_json Progress() {
+  const UserData& data = UserDatabase::GetUserData();
+  nlohmann::ordered_json cleared = nlohmann::ordered_json::array();
+  nlohmann::ordered_json tiles = nlohmann::ordered_json::object();
+  for (const auto& [key, map] : data.mapData) {
+    if (map.bClear) cleared.push_back(key);
+    auto done = std::count(map.completeDivision.begin(), map.completeDivision.end(), true);
+    if (!map.bClear && done > 0) tiles[std::to_string(key)] = {done, map.completeDivision.size()};
+  }
+  return {{"hint", data.hint}, {"cleared", cleared}, {"tiles", tiles}};
+}
+
 }  // namespace
 
 std::string DumpState(engine::World& world) {
@@ -64,6 +91,8 @@ std::string DumpState(engine::World& world) {
   doc["frame"] = world.GetClock().frameCount;
   doc["game"] = GameState();
   doc["preferences"] = Preferences(world.GetServices().preferences);
+  doc["ui"] = Ui(world);
+  doc["progress"] = Progress();
   if (auto* ingame = world.FindByType<Ingame>(); ingame && ingame->IsStarted()) doc["ingame"] = Board(*ingame);
   return doc.dump(2);
 }

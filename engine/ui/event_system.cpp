@@ -97,6 +97,13 @@ UiGraphic* EventSystem::RaycastAt(Vec2 screenPoint) {
   return nullptr;
 }
 
+std::vector<Canvas*> EventSystem::CanvasesTopmostFirst() {
+  SortCanvases();
+  std::vector<Canvas*> out;
+  for (const auto& handle : ordered) out.push_back(handle.Get());
+  return out;
+}
+
 void EventSystem::Process() {
   for (auto it = pointers.begin(); it != pointers.end();) it = it->second.bEnded ? pointers.erase(it) : std::next(it);
   SortCanvases();

@@ -56,6 +56,8 @@ class EventSystem : public Component {
 
   // The topmost graphic that takes pointers at a screen point, over all canvases.
   UiGraphic* RaycastAt(Vec2 screenPoint);
+  // The drawn canvases as they stand now, the one whose elements lie on top first.
+  std::vector<Canvas*> CanvasesTopmostFirst();
 
  protected:
   void OnEnable() override;
