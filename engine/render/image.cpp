@@ -1,6 +1,8 @@
 #include "engine/render/image.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/file_io.h"
@@ -20,12 +22,17 @@ uint64_t NextImageId() {
   return ++counter;
 }
 
-// Intersection of a with b; width or height 0 when they do not meet.
-RectInt Intersect(RectInt a, RectInt b) {
-  int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-  if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
-  return {x0, y0, x1 - x0, y1 - y0};
+// One axis of a block copy: the part of the run [from, from + length) that lies inside the
+// source's [0, fromLimit) and lands inside the destination's [0, toLimit) at [to, ...).
+// Worked in 64 bits, as corners and sizes may come from content near the int limits.
+struct CopySpan {
+  int from = 0, to = 0, length = 0;
+};
+CopySpan ClipCopySpan(int64_t from, int64_t to, int64_t length, int64_t fromLimit, int64_t toLimit) {
+  int64_t skip = std::max({int64_t{0}, -from, -to});
+  int64_t end = std::min({length, fromLimit - from, toLimit - to});
+  if (end <= skip) return {};
+  return {static_cast<int>(from + skip), static_cast<int>(to + skip), static_cast<int>(end - skip)};
 }
 
 RectInt Union(RectInt a, RectInt b) {
@@ -172,24 +179,20 @@ void Image::Fill(Color32 color) {
 }
 
 void Image::CopyBlock(const Image& src, int srcX, int srcY, int w, int h, int dstX, int dstY) {
-  // Clip the block to the source, then to this image, moving both corners together.
-  RectInt from = Intersect({srcX, srcY, w, h}, {0, 0, src.width, src.height});
-  dstX += from.x - srcX;
-  dstY += from.y - srcY;
-  RectInt to = Intersect({dstX, dstY, from.width, from.height}, {0, 0, width, height});
-  if (to.width == 0 || to.height == 0) return;
-  int sx = from.x + (to.x - dstX), sy = from.y + (to.y - dstY);
-  size_t rowBytes = static_cast<size_t>(to.width) * 4;
+  CopySpan cols = ClipCopySpan(srcX, dstX, w, src.width, width);
+  CopySpan rows = ClipCopySpan(srcY, dstY, h, src.height, height);
+  if (cols.length == 0 || rows.length == 0) return;
+  size_t rowBytes = static_cast<size_t>(cols.length) * 4;
   auto copyRow = [&](int row) {
-    std::memmove(pixels.data() + (static_cast<size_t>(to.y + row) * width + to.x) * 4,
-                 src.pixels.data() + (static_cast<size_t>(sy + row) * src.width + sx) * 4, rowBytes);
+    std::memmove(pixels.data() + (static_cast<size_t>(rows.to + row) * width + cols.to) * 4,
+                 src.pixels.data() + (static_cast<size_t>(rows.from + row) * src.width + cols.from) * 4, rowBytes);
   };
   // Within one image an upward copy must start at the top so rows are read before overwritten.
-  if (&src == this && to.y > sy)
-    for (int row = to.height - 1; row >= 0; --row) copyRow(row);
+  if (&src == this && rows.to > rows.from)
+    for (int row = rows.length - 1; row >= 0; --row) copyRow(row);
   else
-    for (int row = 0; row < to.height; ++row) copyRow(row);
-  MarkDirty(to.x, to.y, to.width, to.height);
+    for (int row = 0; row < rows.length; ++row) copyRow(row);
+  MarkDirty(cols.to, rows.to, cols.length, rows.length);
 }
 
 Color Image::Sample(float u, float v) const {

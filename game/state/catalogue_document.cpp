@@ -2,7 +2,9 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 #include "engine/core/log.h"
 #include "game/state/language.h"
@@ -27,8 +29,9 @@ std::optional<ImageInfo> ReadPicture(const pugi::xml_node& node, const Catalogue
   auto h = ReadInt(node, "h");
   auto x = ReadInt(node, "x");
   auto y = ReadInt(node, "y");
-  if (!k || !w || !h || !x || !y || *w <= 0 || *h <= 0) {
-    engine::Log::Warning("catalogue: skipping a picture in ", atlas.imgPath, " without valid key, w, h, x and y");
+  if (!k || !w || !h || !x || !y || *k <= 0 || *w <= 0 || *h <= 0 || *x < 0 || *y < 0) {
+    engine::Log::Warning("catalogue: skipping a picture in ", atlas.imgPath,
+                         " without a positive key, w and h and a non-negative x and y");
     return std::nullopt;
   }
   key = *k;
@@ -47,8 +50,9 @@ std::optional<ImageInfo> ReadPicture(const pugi::xml_node& node, const Catalogue
     info.size = *size;
   else
     info.size = *h < *w ? *h : *w;
-  if (info.size <= 0) {
-    engine::Log::Warning("catalogue: picture ", key, " has tile side ", info.size, "; skipped");
+  if (info.size <= 0 || info.size > kMaxTileSide || info.size > std::min(info.width, info.height)) {
+    engine::Log::Warning("catalogue: picture ", key, " (", info.width, "x", info.height, ") has tile side ", info.size,
+                         "; a tile is 1 to ", kMaxTileSide, " cells and fits the picture; skipped");
     return std::nullopt;
   }
   info.gridByCellCount = {static_cast<float>(info.width / info.size), static_cast<float>(info.height / info.size)};
@@ -113,7 +117,15 @@ std::vector<CatalogueAtlas> ParseCatalogueDocument(const std::string& xmlText) {
   return atlases;
 }
 
+bool LiesWithinAtlas(const ImageInfo& record, int atlasWidth, int atlasHeight) {
+  // In 64 bits: the record's numbers come from the document and may lie near the int limits.
+  return record.x >= 0 && record.y >= 0 && record.width > 0 && record.height > 0 &&
+         static_cast<int64_t>(record.x) + record.width <= atlasWidth &&
+         static_cast<int64_t>(record.y) + record.height <= atlasHeight;
+}
+
 std::shared_ptr<engine::Image> CutPicture(const engine::Image& atlas, const ImageInfo& record) {
+  if (!LiesWithinAtlas(record, atlas.Width(), atlas.Height())) return nullptr;
   auto picture = std::make_shared<engine::Image>(record.width, record.height);
   picture->filter = engine::FilterMode::Point;
   picture->CopyBlock(atlas, record.x, atlas.Height() - record.y - record.height, record.width, record.height, 0, 0);

@@ -40,6 +40,12 @@ void ImageInfoManager::LoadCatalogue(const std::string& xmlText) {
     auto& target = atlas.atlasCode == "2" ? normalImageInfoContainer : bigImageInfoContainer;
     for (auto& [key, info] : atlas.pictures) {
       info.sprite = CutPicture(*image, info);
+      if (!info.sprite) {
+        engine::Log::Warning("catalogue: picture ", key, " (", info.width, "x", info.height, " at ", info.x, ",",
+                             info.y, ") does not lie within its atlas ", atlas.imgPath, " (", image->Width(), "x",
+                             image->Height(), "); skipped");
+        continue;
+      }
       if (!target.Add(key, std::move(info))) engine::Log::Warning("catalogue: duplicate key ", key, " ignored");
     }
   }

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "engine/core/file_io.h"
@@ -39,6 +40,42 @@ TEST(ImageTest, CopyBlockClipsToBothImagesAndApplyPublishesOnlyTheChange) {
   target.CopyBlock(source, 0, 0, 4, 4, 20, 20);
   target.Apply();
   EXPECT_EQ(target.Version(), created + 1) << "a copy that lands outside changes nothing";
+}
+
+// Corners and sizes near the int limits clip like any other block, without overflowing.
+TEST(ImageTest, CopyBlockNearTheIntLimits) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  struct Case {
+    int srcX, srcY, w, h, dstX, dstY;
+    RectInt changed;  // width 0: nothing copied
+  };
+  const Case cases[] = {
+      {1, 0, kMax, 1, 0, 0, {0, 0, 3, 1}},
+      {0, 1, 1, kMax, 0, 0, {0, 0, 1, 3}},
+      {0, 0, 4, 4, kMax - 1, 0, {}},
+      {kMax - 1, 0, 4, 4, 0, 0, {}},
+      {kMin, kMin, kMax, kMax, 0, 0, {}},
+      {0, 0, 4, 4, kMin, kMin, {}},
+      {kMin + 1, 0, kMax, 4, 5, 0, {}},
+      {-2, 0, 4, 1, kMax, 0, {}},
+      {0, 0, -5, 4, 0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    Image source(4, 4, kRed);
+    Image target(10, 10, kBlack);
+    target.Apply();
+    uint64_t before = target.Version();
+    target.CopyBlock(source, c.srcX, c.srcY, c.w, c.h, c.dstX, c.dstY);
+    target.Apply();
+    std::string label = "copy " + std::to_string(c.w) + "x" + std::to_string(c.h) + " from " + std::to_string(c.srcX) +
+                        "," + std::to_string(c.srcY) + " to " + std::to_string(c.dstX) + "," + std::to_string(c.dstY);
+    if (c.changed.width == 0) {
+      EXPECT_EQ(target.Version(), before) << label;
+      continue;
+    }
+    EXPECT_EQ(target.AppliedRegion(), c.changed) << label;
+    EXPECT_EQ(target.GetPixel(c.changed.x, c.changed.y), kRed) << label;
+  }
 }
 
 TEST(ImageTest, CopyBlockWithinOneImageHandlesOverlap) {

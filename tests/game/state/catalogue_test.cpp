@@ -85,6 +85,37 @@ TEST(CatalogueDocumentTest, PicturesAreCutFromTheAtlasCountingYFromTheTop) {
   EXPECT_EQ(picture->GetPixel(0, 0).a, 0);
 }
 
+// Each record alone in a document over the shipped normal atlas (512 x 163): only sound ones load.
+TEST(ImageInfoManagerTest, RecordsOutsideTheirAtlasOrTheBoardAreSkipped) {
+  testing_support::HeadlessApp app;
+  auto& catalogue = pixeltale::ImageInfoManager::Instance();
+  struct Case {
+    const char* attributes;
+    bool bKept;
+  };
+  const Case cases[] = {
+      {R"(key="1" w="10" h="10" x="0" y="0")", true},
+      {R"(key="1" w="30" h="30" x="482" y="133" area_size="30")", true},
+      {R"(key="1" w="100000" h="100000" x="0" y="0" area_size="10")", false},
+      {R"(key="1" w="10" h="10" x="2147483600" y="0")", false},
+      {R"(key="1" w="10" h="10" x="0" y="2147483600")", false},
+      {R"(key="1" w="2147483647" h="10" x="1" y="0" area_size="10")", false},
+      {R"(key="1" w="20" h="10" x="500" y="0" area_size="10")", false},
+      {R"(key="1" w="10" h="10" x="-1" y="0")", false},
+      {R"(key="1" w="10" h="10" x="0" y="0" area_size="5000")", false},
+      {R"(key="1" w="40" h="40" x="0" y="0" area_size="40")", false},
+      {R"(key="1" w="20" h="10" x="0" y="0" area_size="15")", false},
+      {R"(key="-5" w="10" h="10" x="0" y="0")", false},
+      {R"(key="0" w="10" h="10" x="0" y="0")", false},
+  };
+  for (const Case& c : cases) {
+    catalogue.normalImageInfoContainer.Clear();
+    catalogue.LoadCatalogue(std::string(R"(<data><img_atlas imgPath="catalogue/normal" atlasCode="2"><img )") +
+                            c.attributes + R"( name_en="e"/></img_atlas></data>)");
+    EXPECT_EQ(catalogue.normalImageInfoContainer.Size(), c.bKept ? 1u : 0u) << c.attributes;
+  }
+}
+
 TEST(ImageInfoManagerTest, LoadsIntoTwoMapsAndSettlesTheLanguage) {
   testing_support::HeadlessApp app([] {
     engine::HeadlessConfig c;
