@@ -55,7 +55,13 @@ int ImageInfoManager::GetLanguage() const {
   return GetWorld().GetServices().preferences.GetInt(prefs::kLanguage, prefs::kDefaultLanguage);
 }
 
-void ImageInfoManager::SetLanguage(int code) { GetWorld().GetServices().preferences.SetInt(prefs::kLanguage, code); }
+void ImageInfoManager::SetLanguage(int code) {
+  if (!IsSupportedLanguage(code)) {
+    engine::Log::Warning("language code ", code, " is not one of the interface languages; English instead");
+    code = kEnglish;
+  }
+  GetWorld().GetServices().preferences.SetInt(prefs::kLanguage, code);
+}
 
 void ImageInfoManager::SetLanguage() {
   auto& services = GetWorld().GetServices();

@@ -18,8 +18,10 @@ class ImageInfoManager : public engine::Singleton<ImageInfoManager> {
   InsertionOrderedMap<int, ImageInfo> bigImageInfoContainer;
 
   int GetLanguage() const;
+  // Stores a language code; one that is not an interface language becomes English, with a log line.
   void SetLanguage(int code);
-  // Settles the language at start-up: a stored choice stays; else the device's, else English.
+  // Settles the language at start-up: a stored choice stays (English in place of an unknown
+  // code); else the device's, else English.
   void SetLanguage();
 
   // Reads a catalogue document and its atlases into the maps (used at creation; tests call it

@@ -136,6 +136,12 @@ TEST(ImageInfoManagerTest, LoadsIntoTwoMapsAndSettlesTheLanguage) {
   app.platform.Config().language = engine::LanguageCode::Korean;
   catalogue.SetLanguage();
   EXPECT_EQ(catalogue.GetLanguage(), pixeltale::kJapanese) << "once stored, the device language no longer matters";
+
+  for (int stored : {0, 11, -1, 2147483647}) {
+    app.World().GetServices().preferences.SetInt("Language", stored);
+    catalogue.SetLanguage();
+    EXPECT_EQ(catalogue.GetLanguage(), pixeltale::kEnglish) << "a stored code that is no interface language: " << stored;
+  }
 }
 
 }  // namespace
