@@ -260,6 +260,8 @@ class Ingame : public UIAutoAdjust {
   void DrawEmpty(int x, int y);
   void ApplyChange(const CellChange& change);
   void SavePlayState();
+  // Saves the progress of a solved puzzle, drops its board and opens the success board later.
+  void SaveCompletion();
   void LineCheckInto(bool bRow, int index);
   engine::Routine ColorReveal();
   engine::Routine PlayAutoSequence();

@@ -63,7 +63,6 @@ void Ingame::LocalSaveAndJudgeComplete() {
   if (bPlayingGame) SavePlayState();
   if (!IsCorrectAnswer() || life <= 0 || !bPlayingGame) return;
   bPlayingGame = false;
-  GetWorld().GetServices().preferences.DeleteKey(PlayStateKey());
 
   auto& game = GameManager::Instance();
   MapData* progress = UserDatabase::GetUserData().FindMapData(game.ImageKey);
@@ -77,8 +76,7 @@ void Ingame::LocalSaveAndJudgeComplete() {
     }
     bool bAllSolved = std::all_of(tiles.begin(), tiles.end(), [](bool b) { return b; });
     if (!bAllSolved) {
-      UserDatabase::SaveUserData(true);
-      CallLater(1, [this] { OpenSuccessBoard(); });
+      SaveCompletion();
       return;
     }
   }
@@ -86,7 +84,14 @@ void Ingame::LocalSaveAndJudgeComplete() {
     progress->bClear = true;
     game.ClearKeys.push_back(std::to_string(game.ImageKey));
   }
+  SaveCompletion();
+}
+
+void Ingame::SaveCompletion() {
+  // The progress is saved before the board is dropped, so a stop in between leaves the solved
+  // board to resume rather than an empty one of an unsolved picture.
   UserDatabase::SaveUserData(true);
+  GetWorld().GetServices().preferences.DeleteKey(PlayStateKey());
   CallLater(1, [this] { OpenSuccessBoard(); });
 }
 

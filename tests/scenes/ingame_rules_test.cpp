@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/services.h"
 #include "engine/render/text/world_label.h"
 #include "engine/ui/label.h"
 #include "game/puzzle/ingame.h"
+#include "game/puzzle/play_state.h"
+#include "game/state/encryption.h"
 #include "game/state/game_manager.h"
+#include "game/state/user_data_json.h"
 #include "game/state/user_database.h"
 #include "tests/support/opened_puzzle.h"
 
@@ -176,6 +184,55 @@ TEST_F(RulesTest, FinishedLineIsCrossedAndGreyed) {
   ingame.OnAutoCheckChanged(false);
   EXPECT_EQ(Prefs(puzzle).GetInt("AutoCheck"), 0);
   EXPECT_TRUE(ingame.model.rowCompleteCheckers[y]) << "completion does not depend on the greying";
+}
+
+// The solving move is made in a child process that dies while it writes the progress file, before
+// that file is renamed into place. Starting again must show the picture solved or the board as it
+// was; never an empty board of an unsolved picture.
+TEST_F(RulesTest, KillWhileTheSolvedPictureIsSavedLosesNothing) {
+  testing_support::TempDir folder;
+  std::string solvedBoard;
+  {
+    OpenedPuzzle puzzle(1001, 0, "Main", 1080, 1920, folder.Path());
+    Prefs(puzzle).SetInt("AutoFill", 0);
+    Ingame& ingame = *puzzle.ingame;
+    auto filled = Cells(ingame, true);
+    auto [lastX, lastY] = filled.back();
+    filled.pop_back();
+    for (auto [x, y] : filled) Tap(ingame, x, y);
+    ASSERT_TRUE(ingame.bPlayingGame);
+    pixeltale::CellGrid<int> solved = ingame.model.tileChecker;
+    solved.Set(lastX, lastY, pixeltale::kCellFilled);
+    solvedBoard = pixeltale::EncodePlayState(solved);
+
+    // Any file growing past the size of the preferences kills the child: the progress file is
+    // the first one that large.
+    auto preferencesSize = std::filesystem::file_size(Prefs(puzzle).FilePath());
+    pixeltale::UserData progress = pixeltale::UserDatabase::GetUserData();
+    progress.FindMapData(1001)->bClear = true;
+    auto progressSize = pixeltale::Encryption::EncryptData(pixeltale::WriteUserDataJson(progress))->size();
+    rlim_t limit = preferencesSize + 64;
+    ASSERT_LT(limit, progressSize);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      rlimit fileSize{limit, limit};
+      setrlimit(RLIMIT_FSIZE, &fileSize);
+      Tap(ingame, lastX, lastY);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the child was not stopped inside a save";
+    // A new process knows nothing of the progress until it reads the files.
+    pixeltale::UserDatabase::GetUserData() = pixeltale::UserDatabase::CreateDefaultUserData();
+  }
+
+  OpenedPuzzle restarted(1001, 0, "Main", 1080, 1920, folder.Path());
+  bool bSolved = pixeltale::UserDatabase::GetUserData().FindMapData(1001)->bClear;
+  bool bBoardKept = pixeltale::EncodePlayState(restarted.ingame->model.tileChecker) == solvedBoard;
+  EXPECT_TRUE(bSolved || bBoardKept) << "the solve was lost: the board restarts as "
+                                     << pixeltale::EncodePlayState(restarted.ingame->model.tileChecker);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path, ec);
 }
 
-HeadlessApp::HeadlessApp(engine::HeadlessConfig config)
-    : platform(config), app(platform, data.Path(), std::string(PIXELTALE_SOURCE_DIR) + "/assets") {}
+HeadlessApp::HeadlessApp(engine::HeadlessConfig config, const std::string& dataFolder)
+    : platform(config),
+      app(platform, dataFolder.empty() ? data.Path() : dataFolder, std::string(PIXELTALE_SOURCE_DIR) + "/assets") {}
 
 }  // namespace testing_support

@@ -21,9 +21,10 @@ class TempDir {
   std::string path;
 };
 
-// A headless application with its own data folder and the repository's assets.
+// A headless application with the repository's assets and its own data folder, or the given
+// one (to start again on what an earlier run left, as a restart does).
 struct HeadlessApp {
-  explicit HeadlessApp(engine::HeadlessConfig config = {});
+  explicit HeadlessApp(engine::HeadlessConfig config = {}, const std::string& dataFolder = {});
   engine::World& World() { return app.GetWorld(); }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) app.Step();

@@ -7,15 +7,17 @@
 
 namespace testing_support {
 
-OpenedPuzzle::OpenedPuzzle(int key, int tile, const char* from, int width, int height)
-    : app([&] {
-        engine::HeadlessConfig c;
-        c.width = width;
-        c.height = height;
-        return c;
-      }()) {
+OpenedPuzzle::OpenedPuzzle(int key, int tile, const char* from, int width, int height, const std::string& dataFolder)
+    : app(
+          [&] {
+            engine::HeadlessConfig c;
+            c.width = width;
+            c.height = height;
+            return c;
+          }(),
+          dataFolder) {
   pixeltale::RegisterScenes(app.World());
-  pixeltale::UserDatabase::SetDataFolder(app.data.Path());
+  pixeltale::UserDatabase::SetDataFolder(app.World().GetServices().dataPath);
   pixeltale::UserDatabase::LoadUserData();
   auto& game = pixeltale::GameManager::Instance();
   game.ImageKey = key;
