@@ -4,6 +4,8 @@
 #include "engine/core/world.h"
 #include "game/state/episodes.h"
 #include "game/state/game_manager.h"
+#include "game/state/image_info_manager.h"
+#include "game/state/normal_clear_count.h"
 #include "game/state/preference_keys.h"
 #include "game/state/scene_names.h"
 #include "game/state/user_database.h"
@@ -20,6 +22,14 @@ std::string DefaultReturnScene(int key) {
   return episode ? episode->scene : "Chapter1_1";
 }
 
+// The size badge and the award counts read the category: a normal picture's comes from its key
+// range, as the journey sets it; a big picture's from its tile size, as its tile popup sets it.
+std::string CategoryOf(int key) {
+  if (key < 10000) return NormalCategoryOfKey(key);
+  const ImageInfo* info = ImageInfoManager::Instance().bigImageInfoContainer.Find(key);
+  return info ? std::to_string(info->size) : std::string();
+}
+
 }  // namespace
 
 void StartGame(engine::World& world, const CommandLine& line) {
@@ -32,7 +42,7 @@ void StartGame(engine::World& world, const CommandLine& line) {
     game.ImageKey = line.puzzleKey;
     game.GridIndex = line.tile;
     game.PrevSceneName = line.fromScene.empty() ? DefaultReturnScene(line.puzzleKey) : line.fromScene;
-    if (line.puzzleKey < 10000) game.Category = std::to_string(line.puzzleKey / 1000 * 5 + 5);
+    game.Category = CategoryOf(line.puzzleKey);
     world.LoadSceneNow(scenes::kIngame);
     return;
   }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/node.h"
 #include "engine/core/services.h"
@@ -224,6 +229,26 @@ TEST_F(ResultBoardsTest, HowToPracticeLeadsOnInTheStoryOrHome) {
     EXPECT_FALSE(World().GetServices().preferences.HasKey(pixeltale::prefs::kReview)) << "practice is not counted";
     Press(c.intro == 2 ? board.nextButton : board.listButton);
     EXPECT_EQ(World().ActiveSceneName(), c.destination) << c.intro;
+  }
+}
+
+// A puzzle opened from the command line carries the size category its badge shows: a big
+// picture's is its tile size, not its key range.
+TEST(PuzzleCommandLineTest, CategoryComesFromTheTileSize) {
+  struct Case {
+    int key, tile;
+    const char* category;
+  };
+  testing_support::TempDir dir;
+  for (const Case& c : {Case{1001, 0, "10"}, Case{2001, 0, "15"}, Case{10001, 0, "10"}, Case{20001, 3, "15"},
+                        Case{30004, 24, "20"}}) {
+    std::string state = dir.Path() + "/state.json";
+    std::string command = std::string("'") + PIXELTALE_BIN_DIR + "/pixeltale-headless' --puzzle " +
+                          std::to_string(c.key) + " --tile " + std::to_string(c.tile) + " --frames 3 --data-dir '" +
+                          dir.Path() + "/data' --dump-state '" + state + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    nlohmann::json dump = nlohmann::json::parse(std::ifstream(state));
+    EXPECT_EQ(dump["game"]["Category"].get<std::string>(), c.category) << c.key;
   }
 }
 
