@@ -101,6 +101,8 @@ class Ingame : public UIAutoAdjust {
   engine::Handle<engine::Node> tutorial;
   engine::Handle<Popup> notEnoughHint;          // the not-enough-hint popup, when the scene has one
   engine::Handle<engine::Toggle> optionToggle;  // opens and closes the in-game options
+  engine::Handle<engine::Toggle> checkToggle;   // the fill pen
+  engine::Handle<engine::Toggle> xToggle;       // the cross pen
   engine::Handle<engine::Node> zoomTuto;
   std::string lineTemplate = "BoardLine";
   std::string guideNumberTemplate = "GuideNumber";
@@ -226,6 +228,11 @@ class Ingame : public UIAutoAdjust {
   // Runs the action after delay seconds of real time, at once when delay is not above 0.
   void DelayExecutor(float delay, std::function<void()> action);
   void ShowHintCount();
+
+  // In-game controls.
+  void SetInteractable();
+  void CheckToggle(bool value);
+  void XToggle(bool value);
 
   // Touch, zoom and pan.
   void TouchProc();

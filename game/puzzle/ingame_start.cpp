@@ -32,6 +32,7 @@ engine::Routine Ingame::SceneStart() {
   if (Size() == 20) numberTagScaleRatio = 0.9f;
   SetTextures();
   SetBoard();
+  SetInteractable();
   LoadPlayData();
 
   if (!services.preferences.HasKey(prefs::kTutorial)) {

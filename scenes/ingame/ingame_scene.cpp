@@ -230,7 +230,7 @@ void BuildIngameScene(engine::World& world) {
   AddRect(penGroupNode, {0, 0}, {0, 0}, {10, 10});
   auto& penGroup = penGroupNode.AddComponent<engine::ToggleGroup>();
   auto& fillPen = MakePenToggle(safeNode, "FillPen", {120, 150}, FillPenIcon(), penGroup);
-  MakePenToggle(safeNode, "CrossPen", {290, 150}, art::CrossMark(64, 9, pal::kCross), penGroup);
+  auto& crossPen = MakePenToggle(safeNode, "CrossPen", {290, 150}, art::CrossMark(64, 9, pal::kCross), penGroup);
   fillPen.SetIsOnWithoutNotify(true);
 
   Node& heartNode = safeNode.CreateChild("Heart");
@@ -259,6 +259,8 @@ void BuildIngameScene(engine::World& world) {
   ingame.xTileRenderer = &crossRenderer;
   ingame.backBoard = &backRenderer;
   ingame.boardPosOnCanvas = &boardPosRect;
+  ingame.checkToggle = &fillPen;
+  ingame.xToggle = &crossPen;
   ingame.board = &boardNode;
   ingame.horizontalTags = &rowTags;
   ingame.verticalTags = &columnTags;

@@ -290,6 +290,38 @@ TEST_F(IngameTouchTest, WithTheControlPadATapMovesTheCursorAndPinchingIsOff) {
   ExpectCrossedExactly({});
 }
 
+// The pen buttons choose what a tap does: the cross pen crosses, the fill pen fills again.
+TEST_F(IngameTouchTest, PenButtonsChooseBetweenCrossingAndFilling) {
+  Open(1001);
+  ingame->bFillCheck = true;  // as the scene starts
+  auto tapControl = [&](const char* name) {
+    auto* rect = app->World().FindByName(name)->GetComponent<engine::UiRect>();
+    Vec2 at = rect->LocalToScreen().Apply(rect->LocalRect().Center());
+    Down(at);
+    Up(at);
+  };
+  auto buttonSounds = [&] {
+    int count = 0;
+    for (const std::string& event : app->platform.GetHeadlessAudio().DescribedAudioEvents())
+      count += event.find(" start Button") != std::string::npos;
+    return count;
+  };
+  tapControl("CrossPen");
+  EXPECT_FALSE(ingame->bFillCheck);
+  EXPECT_EQ(buttonSounds(), 1);
+  Down(Cell(0, 5));
+  Up(Cell(0, 5));
+  ExpectCrossedExactly({{0, 5}});
+
+  tapControl("FillPen");
+  EXPECT_TRUE(ingame->bFillCheck);
+  EXPECT_EQ(buttonSounds(), 2);
+  Down(Cell(1, 5));
+  Up(Cell(1, 5));
+  EXPECT_NE(ingame->model.tileChecker.At(1, 5), pixeltale::kCellEmpty);
+  EXPECT_NE(ingame->model.tileChecker.At(1, 5), pixeltale::kCellCrossed);
+}
+
 TEST_F(IngameTouchTest, StylusReleasedOverPenCancelMarksNothing) {
   Open(1001);
   auto stylus = [&](Vec2 at, int button) {  // button: 1 down, -1 up, 0 move only
