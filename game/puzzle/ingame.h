@@ -266,6 +266,8 @@ class Ingame : public UIAutoAdjust {
   void DrawFilled(int x, int y, const engine::Image& colorSource);
   void DrawEmpty(int x, int y);
   void ApplyChange(const CellChange& change);
+  // With lives on a wrong fill must show as a wrong cell and cost its life.
+  void MarkWrongFills();
   void SavePlayState();
   // Saves the progress of a solved puzzle, drops its board and opens the success board later.
   void SaveCompletion();

@@ -46,6 +46,8 @@ void Ingame::LoadPlayData() {
         DrawFilled(x, y, source);
       }
     }
+  // Fills made while lives were off are judged now, as switching lives on during play does.
+  if (IsOptionOn(prefs::kLifeMode)) MarkWrongFills();
   ApplyLayers();
   for (int x = 0; x < Size(); ++x) CheckCol(x);
   for (int y = 0; y < Size(); ++y) CheckRow(y);

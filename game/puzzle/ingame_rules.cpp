@@ -179,18 +179,22 @@ void Ingame::OnMapColorChanged(bool bOn) {
   ChangeTileColor();
 }
 
-void Ingame::OnLifeModeChanged(bool bOn) {
-  GetWorld().GetServices().preferences.SetInt(prefs::kLifeMode, bOn ? 1 : 0);
-  if (!bOn) {
-    if (heart) heart->GetNode().SetActive(false);
-    return;
-  }
+void Ingame::MarkWrongFills() {
   for (int x = 0; x < Size(); ++x)
     for (int y = 0; y < Size(); ++y)
       if (model.tileChecker.At(x, y) == kCellFilled && !IsSolutionFilled(x, y)) {
         DrawEmpty(x, y);
         ApplyChange({x, y, CellOp::MarkWrong});
       }
+}
+
+void Ingame::OnLifeModeChanged(bool bOn) {
+  GetWorld().GetServices().preferences.SetInt(prefs::kLifeMode, bOn ? 1 : 0);
+  if (!bOn) {
+    if (heart) heart->GetNode().SetActive(false);
+    return;
+  }
+  MarkWrongFills();
   ApplyLayers();
   for (int x = 0; x < Size(); ++x) CheckCol(x);
   for (int y = 0; y < Size(); ++y) CheckRow(y);

@@ -169,6 +169,29 @@ TEST_F(RulesTest, SwitchingLivesOnTurnsWrongFillsIntoWrongCells) {
   EXPECT_EQ(Prefs(puzzle).GetInt("LifeMode"), 1);
 }
 
+// Fills made with lives off are judged when the board comes back with lives on, as if lives
+// had been switched on during play; with lives still off they stay as they were.
+TEST_F(RulesTest, ResumingWithLivesOnTurnsWrongFillsIntoWrongCells) {
+  for (int lifeModeOnResume : {0, 1}) {
+    SCOPED_TRACE(lifeModeOnResume);
+    OpenedPuzzle puzzle(1001);
+    Prefs(puzzle).SetInt("LifeMode", 0);
+    auto empty = Cells(*puzzle.ingame, false);
+    auto filled = Cells(*puzzle.ingame, true);
+    Tap(*puzzle.ingame, empty[0].first, empty[0].second);
+    Tap(*puzzle.ingame, empty[1].first, empty[1].second);
+    Tap(*puzzle.ingame, filled[0].first, filled[0].second);
+    Prefs(puzzle).SetInt("LifeMode", lifeModeOnResume);
+    puzzle.Reopen();
+    Ingame& ingame = *puzzle.ingame;
+    int wrongFill = lifeModeOnResume ? pixeltale::kCellWrong : pixeltale::kCellFilled;
+    EXPECT_EQ(ingame.model.tileChecker.At(empty[0].first, empty[0].second), wrongFill);
+    EXPECT_EQ(ingame.model.tileChecker.At(empty[1].first, empty[1].second), wrongFill);
+    EXPECT_EQ(ingame.model.tileChecker.At(filled[0].first, filled[0].second), pixeltale::kCellFilled);
+    EXPECT_EQ(ingame.Life(), lifeModeOnResume ? 8 : 10);
+  }
+}
+
 TEST_F(RulesTest, FinishedLineIsCrossedAndGreyed) {
   OpenedPuzzle puzzle(1001);
   Ingame& ingame = *puzzle.ingame;
