@@ -1,8 +1,11 @@
 #include "app/command_line.h"
 
 #include <charconv>
-#include <cstdio>
+#include <cmath>
+#include <limits>
 
+#include "app/run_limits.h"
+#include "engine/core/limited_read.h"
 #include "game/state/language.h"
 
 namespace pixeltale {
@@ -12,7 +15,14 @@ namespace {
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return error == std::errc() && end == text.data() + text.size();
+  return error == std::errc() && end == text.data() + text.size() && std::isfinite(static_cast<double>(out));
+}
+
+// "WxH" with nothing around it, each side within the screen limit.
+bool ParseScreenSize(const std::string& text, int& width, int& height) {
+  size_t by = text.find('x');
+  return by != std::string::npos && ParseNumber(text.substr(0, by), width) && ParseNumber(text.substr(by + 1), height) &&
+         width >= 1 && width <= kMaxScreenSide && height >= 1 && height <= kMaxScreenSide;
 }
 
 }  // namespace
@@ -27,20 +37,23 @@ int LanguageCodeFromName(const std::string& name) {
 }
 
 const char* CommandLineUsage() {
-  return "options:\n"
-         "  --frames N            run N frames (headless default 60), then stop\n"
-         "  --scene NAME          start in scene NAME\n"
-         "  --puzzle KEY          open picture KEY in the puzzle scene\n"
-         "  --tile N              tile N of a cut picture (default 0)\n"
-         "  --from SCENE          scene the puzzle returns to (default Main, or the episode of a big picture)\n"
-         "  --screen WxH          screen (headless) or window size in pixels\n"
-         "  --dpi D               dots per inch reported to the game\n"
-         "  --language CODE       interface language: en ko ja de fr es ru or a numeric code\n"
-         "  --data-dir DIR        the player's data folder\n"
-         "  --screenshot FILE     write a PNG of the screen after the last frame\n"
-         "  --screenshot-frame N  ... after frame N instead\n"
-         "  --dump-state FILE     write a JSON snapshot of the game state after the last frame\n"
-         "  --script FILE         play scripted input (headless)\n";
+  static const std::string usage =
+      "options:\n"
+      "  --frames N            run N frames (0 to " + std::to_string(kMaxFrames) + "; headless default 60), then stop\n"
+      "  --scene NAME          start in scene NAME\n"
+      "  --puzzle KEY          open picture KEY (1 or more) in the puzzle scene\n"
+      "  --tile N              tile N (0 to " + std::to_string(kMaxTileIndex) + ") of a cut picture (default 0)\n"
+      "  --from SCENE          scene the puzzle returns to (default Main, or the episode of a big picture)\n"
+      "  --screen WxH          screen (headless) or window size in pixels, sides 1 to " +
+      std::to_string(kMaxScreenSide) + "\n"
+      "  --dpi D               dots per inch reported to the game (1 to " + std::to_string(kMaxDpi) + ")\n"
+      "  --language CODE       interface language: en ko ja de fr es ru or a numeric code\n"
+      "  --data-dir DIR        the player's data folder\n"
+      "  --screenshot FILE     write a PNG of the screen after the last frame\n"
+      "  --screenshot-frame N  ... after frame N instead\n"
+      "  --dump-state FILE     write a JSON snapshot of the game state after the last frame\n"
+      "  --script FILE         play scripted input (headless; up to " + engine::ByteCountText(kMaxScriptBytes) + ")\n";
+  return usage.c_str();
 }
 
 CommandLine ParseCommandLine(int argc, char** argv) {
@@ -56,31 +69,26 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       value = argv[++i];
       return true;
     };
-    auto number = [&](auto& out) {
-      if (needValue() && !ParseNumber(value, out)) line.error = "not a number after " + arg + ": " + value;
+    auto numberIn = [&](auto& out, auto lowest, auto highest) {
+      if (needValue() && (!ParseNumber(value, out) || out < lowest || out > highest))
+        line.error = arg + " wants a number from " + std::to_string(lowest) + " to " + std::to_string(highest) +
+                     ", got " + value;
     };
     if (arg == "--frames")
-      number(line.frames);
+      numberIn(line.frames, 0L, kMaxFrames);
     else if (arg == "--scene" && needValue())
       line.scene = value;
     else if (arg == "--puzzle")
-      number(line.puzzleKey);
+      numberIn(line.puzzleKey, 1, std::numeric_limits<int>::max());
     else if (arg == "--tile")
-      number(line.tile);
+      numberIn(line.tile, 0, kMaxTileIndex);
     else if (arg == "--from" && needValue())
       line.fromScene = value;
     else if (arg == "--screen") {
-      if (needValue() && (std::sscanf(value.c_str(), "%dx%d", &line.screenWidth, &line.screenHeight) != 2 ||
-                          line.screenWidth <= 0 || line.screenHeight <= 0))
-        line.error = "--screen wants WxH, got " + value;
+      if (needValue() && !ParseScreenSize(value, line.screenWidth, line.screenHeight))
+        line.error = "--screen wants WxH with sides from 1 to " + std::to_string(kMaxScreenSide) + " pixels, got " + value;
     } else if (arg == "--dpi") {
-      if (needValue()) {
-        try {
-          line.dpi = std::stof(value);
-        } catch (...) {
-          line.error = "not a number after --dpi: " + value;
-        }
-      }
+      numberIn(line.dpi, 1, kMaxDpi);
     } else if (arg == "--language") {
       if (needValue() && (line.language = LanguageCodeFromName(value)) == 0)
         line.error = "unknown language " + value;
@@ -89,7 +97,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     else if (arg == "--screenshot" && needValue())
       line.screenshot = value;
     else if (arg == "--screenshot-frame")
-      number(line.screenshotFrame);
+      numberIn(line.screenshotFrame, 0L, kMaxFrames);
     else if (arg == "--dump-state" && needValue())
       line.dumpState = value;
     else if (arg == "--script" && needValue())

@@ -6,8 +6,10 @@
 #include <optional>
 #include <sstream>
 
+#include "app/run_limits.h"
 #include "app/ui_elements.h"
 #include "engine/backend/headless/headless_platform.h"
+#include "engine/core/limited_read.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/board/board_cell_point.h"
@@ -67,11 +69,14 @@ std::string ParseLine(const std::vector<std::string>& words, const std::string& 
   }
   if (verb == "pinch") {
     action.kind = ScriptAction::Kind::Pinch;
-    bool bOk = words.size() == 11 && words[5] == "->" && ParseInt(words[10], action.frames) && action.frames >= 1;
+    bool bOk = words.size() == 11 && words[5] == "->" && ParseInt(words[10], action.frames) && action.frames >= 1 &&
+               action.frames <= kMaxPinchFrames;
     for (int i = 0; bOk && i < 2; ++i)
       bOk = ParseFloat(words[1 + 2 * i], action.pinchFrom[i].x) && ParseFloat(words[2 + 2 * i], action.pinchFrom[i].y) &&
             ParseFloat(words[6 + 2 * i], action.pinchTo[i].x) && ParseFloat(words[7 + 2 * i], action.pinchTo[i].y);
-    return bOk ? "" : "pinch wants x1 y1 x2 y2 -> x1 y1 x2 y2 FRAMES (pixels, FRAMES 1 or more)";
+    return bOk ? ""
+               : "pinch wants x1 y1 x2 y2 -> x1 y1 x2 y2 FRAMES (pixels, FRAMES from 1 to " +
+                     std::to_string(kMaxPinchFrames) + ")";
   }
   if (verb == "wheel") {
     action.kind = ScriptAction::Kind::Wheel;
@@ -90,8 +95,9 @@ std::string ParseLine(const std::vector<std::string>& words, const std::string& 
   }
   if (verb == "wait") {
     action.kind = ScriptAction::Kind::Wait;
-    bool bOk = words.size() == 2 && ParseInt(words[1], action.frames) && action.frames >= 1;
-    return bOk ? "" : "wait wants a frame count of 1 or more";
+    bool bOk = words.size() == 2 && ParseInt(words[1], action.frames) && action.frames >= 1 &&
+               action.frames <= kMaxFrames;
+    return bOk ? "" : "wait wants a frame count from 1 to " + std::to_string(kMaxFrames);
   }
   if (verb == "device") {
     action.kind = ScriptAction::Kind::Device;
@@ -106,12 +112,22 @@ std::string ParseLine(const std::vector<std::string>& words, const std::string& 
   return "unknown action '" + verb + "'";
 }
 
+// Frames an action occupies when scheduled.
+uint64_t FramesSpanned(const ScriptAction& action) {
+  switch (action.kind) {
+    case ScriptAction::Kind::Wait: return static_cast<uint64_t>(action.frames);
+    case ScriptAction::Kind::Pinch: return static_cast<uint64_t>(action.frames) + 2;
+    default: return 1;
+  }
+}
+
 }  // namespace
 
 ParsedScript ParseInputScript(const std::string& text) {
   ParsedScript parsed;
   std::istringstream lines(text);
   std::string raw;
+  uint64_t frames = 0;
   for (int number = 1; std::getline(lines, raw); ++number) {
     if (size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
     std::istringstream in(raw);
@@ -120,7 +136,10 @@ ParsedScript ParseInputScript(const std::string& text) {
     if (words.empty()) continue;
     ScriptAction action;
     action.line = number;
-    if (std::string error = ParseLine(words, raw, action); !error.empty()) {
+    std::string error = ParseLine(words, raw, action);
+    if (error.empty() && (frames += FramesSpanned(action)) > static_cast<uint64_t>(kMaxFrames))
+      error = "the script runs past frame " + std::to_string(kMaxFrames);
+    if (!error.empty()) {
       parsed.error = "line " + std::to_string(number) + ": " + error;
       parsed.actions.clear();
       return parsed;
@@ -128,6 +147,14 @@ ParsedScript ParseInputScript(const std::string& text) {
     parsed.actions.push_back(action);
   }
   return parsed;
+}
+
+ParsedScript ReadInputScript(const std::string& path) {
+  engine::LimitedRead read = engine::ReadFileUpTo(path, kMaxScriptBytes);
+  if (read.status == engine::LimitedRead::Status::TooLarge)
+    return {{}, "larger than " + engine::ByteCountText(kMaxScriptBytes) + ", the limit for a script"};
+  if (!read.Ok()) return {{}, "cannot be read"};
+  return ParseInputScript(read.text);
 }
 
 InputScriptPlayer::InputScriptPlayer(engine::HeadlessPlatform& headless, engine::World& scriptWorld)

@@ -43,6 +43,9 @@ struct ParsedScript {
 };
 
 ParsedScript ParseInputScript(const std::string& text);
+// Reads and parses a script file; a file that cannot be read or is larger than kMaxScriptBytes
+// is an error.
+ParsedScript ReadInputScript(const std::string& path);
 
 // Plays a parsed script into a headless platform's frames: each action applies before the
 // next frame, `wait N` lets N frames pass; `tap TEXT` presses a control in one frame and lifts

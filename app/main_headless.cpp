@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <optional>
 #include <string>
 
 #include "app/command_line.h"
@@ -27,8 +26,7 @@ int main(int argc, char** argv) {
   long frames = line.frames >= 0 ? line.frames : 60;
   pixeltale::ParsedScript script;
   if (!line.script.empty()) {
-    std::optional<std::string> text = engine::ReadWholeFile(line.script);
-    script = text ? pixeltale::ParseInputScript(*text) : pixeltale::ParsedScript{{}, "cannot be read"};
+    script = pixeltale::ReadInputScript(line.script);
     if (!script.Ok()) {
       std::fprintf(stderr, "pixeltale-headless: script %s: %s\n", line.script.c_str(), script.error.c_str());
       return 2;

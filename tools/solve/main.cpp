@@ -1,13 +1,11 @@
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/limited_read.h"
 #include "game/puzzle/solver/fast_line_routine.h"
 #include "game/puzzle/solver/non_format.h"
 #include "game/puzzle/solver/plan_solve_steps.h"
@@ -47,14 +45,12 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   return options;
 }
 
-std::optional<std::string> ReadInput(const std::string& input) {
-  if (input == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
-  std::ifstream file(input, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) return std::nullopt;
-  return text.str();
+// A .non file holds a few KiB per puzzle; even many of the largest puzzles fit many times over.
+constexpr size_t kMaxInputBytes = 64 * 1024 * 1024;
+
+engine::LimitedRead ReadInput(const std::string& input) {
+  if (input == "-") return engine::ReadStreamUpTo(std::cin, kMaxInputBytes);
+  return engine::ReadFileUpTo(input, kMaxInputBytes);
 }
 
 }  // namespace
@@ -71,13 +67,17 @@ int main(int argc, char** argv) {
   for (const std::string& input : options->inputs) {
     const std::string shownPath = input == "-" ? "stdin" : input;
     const std::string fileName = std::filesystem::path(shownPath).filename().string();
-    const std::optional<std::string> text = ReadInput(input);
-    if (!text) {
-      std::cerr << "pixeltale-solve: " << shownPath << ": cannot read the file\n";
+    const engine::LimitedRead read = ReadInput(input);
+    if (!read.Ok()) {
+      std::cerr << "pixeltale-solve: " << shownPath << ": "
+                << (read.status == engine::LimitedRead::Status::TooLarge
+                        ? "larger than " + engine::ByteCountText(kMaxInputBytes) + ", the limit for an input"
+                        : std::string("cannot read the file"))
+                << "\n";
       status = 1;
       continue;
     }
-    const std::vector<NonEntry> entries = ReadNonText(*text);
+    const std::vector<NonEntry> entries = ReadNonText(read.text);
     if (entries.empty()) std::cerr << "pixeltale-solve: " << shownPath << ": no puzzle found\n";
     for (const NonEntry& entry : entries) {
       ++number;

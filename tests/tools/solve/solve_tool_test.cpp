@@ -96,4 +96,16 @@ TEST_F(SolveToolTest, ExitStatusTellsUnreadableInputFromBadUsage) {
   }
 }
 
+// A device file or a runaway pipe stops at the input limit instead of filling memory; the
+// other inputs are still solved.
+TEST_F(SolveToolTest, EndlessInputIsRefusedAtTheLimit) {
+  const std::string heart = Write("heart.non", Heart);
+  for (const std::string& endless : {std::string("/dev/zero"), std::string("- < /dev/zero")}) {
+    const ToolRun run = Run(endless + " '" + heart + "'");
+    EXPECT_EQ(run.status, 1) << endless;
+    EXPECT_NE(run.err.find("larger than 64 MiB"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("puzzle 1 Small_Heart"), std::string::npos) << run.out;
+  }
+}
+
 }  // namespace
