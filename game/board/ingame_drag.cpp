@@ -7,18 +7,30 @@ namespace pixeltale {
 
 namespace {
 
+bool IsHorizontal(MouseDirection direction) {
+  return direction == MouseDirection::Left || direction == MouseDirection::Right;
+}
+
 bool IsHorizontalOrUndecided(MouseDirection direction) {
-  return direction == MouseDirection::None || direction == MouseDirection::Left || direction == MouseDirection::Right;
+  return direction == MouseDirection::None || IsHorizontal(direction);
 }
 
 bool IsVerticalOrUndecided(MouseDirection direction) {
   return direction == MouseDirection::None || direction == MouseDirection::Up || direction == MouseDirection::Down;
 }
 
+// A single-cell selection acts on the current index, so it becomes the start cell it shows.
+void ClearDirection(Ingame& ingame) {
+  ingame.mouseDirection = MouseDirection::None;
+  ingame.currentTouchIndexOnBoard = ingame.initialTouchIndexOnBoard;
+}
+
 }  // namespace
 
 // The first step away from the start cell fixes the axis, the horizontal one winning a diagonal
-// step; coming back to the start column (or row) clears it so the run can turn.
+// step; coming back to the start column (or row) clears it so the run can turn. What is shown
+// is always what a release would mark: a cleared run is the start cell alone, even when the
+// finger has drifted off its row (or column), and a run is drawn in the frame its axis is fixed.
 void ApplyDirectionRule(Ingame& ingame, bool bSounds) {
   IndexPair start = ingame.initialTouchIndexOnBoard;
   IndexPair current = ingame.currentTouchIndexOnBoard;
@@ -30,7 +42,7 @@ void ApplyDirectionRule(Ingame& ingame, bool bSounds) {
         PlaySelectSound();
         previous = current;
       }
-      if (current.x == start.x) ingame.mouseDirection = MouseDirection::None;
+      if (current.x == start.x) ClearDirection(ingame);
       ingame.SetSelectedAreaTransformOnHorizontalDrag();
       break;
     case MouseDirection::Up:
@@ -39,7 +51,7 @@ void ApplyDirectionRule(Ingame& ingame, bool bSounds) {
         PlaySelectSound();
         previous = current;
       }
-      if (current.y == start.y) ingame.mouseDirection = MouseDirection::None;
+      if (current.y == start.y) ClearDirection(ingame);
       ingame.SetSelectedAreaTransformOnVerticalDrag();
       break;
     case MouseDirection::None:
@@ -51,7 +63,12 @@ void ApplyDirectionRule(Ingame& ingame, bool bSounds) {
         ingame.mouseDirection = MouseDirection::Up;
       else if (current.y < start.y)
         ingame.mouseDirection = MouseDirection::Down;
-      ingame.SetSelectedAreaTransformOnKeyDown();
+      if (IsHorizontal(ingame.mouseDirection))
+        ingame.SetSelectedAreaTransformOnHorizontalDrag();
+      else if (ingame.mouseDirection != MouseDirection::None)
+        ingame.SetSelectedAreaTransformOnVerticalDrag();
+      else
+        ingame.SetSelectedAreaTransformOnKeyDown();
       break;
   }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -77,6 +78,20 @@ class IngameTouchTest : public ::testing::Test {
   float Scale() const { return ingame->pixelTileRenderer->GetNode().LocalScale().x; }
   Vec2 BoardPos() const { return ingame->pixelTileRenderer->GetNode().Position().XY(); }
   bool SelectionShown() const { return ingame->selectedArea->ActiveSelf(); }
+  // The cells under the selection rectangle.
+  CellSet SelectedCells() const {
+    engine::Node& area = *ingame->selectedArea;
+    Vec2 half = area.LocalScale().XY() * 0.01f / 2;
+    Vec2 low = area.Position().XY() - half, high = area.Position().XY() + half;
+    engine::Rect bounds = ingame->pixelTileRenderer->WorldBounds();
+    Vec2 origin{bounds.x, bounds.y};
+    float d = ingame->delTileSize;
+    CellSet cells;
+    for (int x = static_cast<int>(std::lround((low.x - origin.x) / d)); x < std::lround((high.x - origin.x) / d); ++x)
+      for (int y = static_cast<int>(std::lround((low.y - origin.y) / d)); y < std::lround((high.y - origin.y) / d); ++y)
+        cells.insert({x, y});
+    return cells;
+  }
 
   // Every cell keeps its code except the listed ones, which end crossed.
   void ExpectCrossedExactly(const CellSet& cells) const {
@@ -130,6 +145,8 @@ TEST_F(IngameTouchTest, DragFollowsTheAxisRuleAndMarksTheRunOnRelease) {
        {{3, 4}, {5, 4}, {12, 4}},
        MouseDirection::Right,
        {{3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 4}, {8, 4}, {9, 4}}},
+      {"released in the frame that fixes the axis", {{4, 4}, {6, 4}}, MouseDirection::Right, {{4, 4}, {5, 4}, {6, 4}}},
+      {"a wiggle over the corner and back marks the start cell", {{4, 4}, {5, 5}, {4, 5}}, MouseDirection::None, {{4, 4}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -140,6 +157,7 @@ TEST_F(IngameTouchTest, DragFollowsTheAxisRuleAndMarksTheRunOnRelease) {
     EXPECT_EQ(ingame->dragMode, DragMode::FillTile);
     EXPECT_EQ(ingame->mouseDirection, c.direction);
     EXPECT_TRUE(SelectionShown());
+    EXPECT_EQ(SelectedCells(), c.marked) << "the release marks what the selection shows";
     Vec2 last = c.path.back();
     if (last.x < 0 || last.x >= 10) {
       EXPECT_EQ(ingame->currentTouchIndexOnBoard.x, last.x < 0 ? -100 : 100);
