@@ -219,10 +219,14 @@ SuccessBoard& BuildSuccessBoard(engine::World& world, Node& safeArea) {
   resultImage.fillAmount = 0;
   board.resultImage = &resultImage;
 
+  // Titles run to 32 letters: a long one breaks into two lines and shrinks until it fits.
   Node& text = panel.CreateChild("ResultText");
-  AddRect(text, {0.5f, 0.5f}, {0, -385}, {800, 120});
+  AddRect(text, {0.5f, 0.5f}, {0, -390}, {760, 150});
   auto& label = ui::AddLabel(text, "", 64, palette::kTitle);
-  label.bWordWrap = false;
+  label.bBestFit = true;
+  label.minSize = 32;
+  label.maxSize = 64;
+  label.lineSpacing = 0.85f;
   board.resultText = &label;
 
   board.listButton = &MakeIconButton(root, "ListButton", -kButtonSpread, kListButton, art::GridIcon(96), kListIcon);

@@ -21,6 +21,8 @@
 #include "game/services/review_prompt.h"
 #include "game/services/sound_manager.h"
 #include "game/state/game_manager.h"
+#include "game/state/image_info_manager.h"
+#include "game/state/language.h"
 #include "game/state/preference_keys.h"
 #include "game/state/user_database.h"
 #include "scenes/ingame/result_boards_scene.h"
@@ -112,6 +114,37 @@ TEST_F(ResultBoardsTest, SuccessBoardRevealsThePictureThenBringsTheButtons) {
   EXPECT_EQ(board.resultText->visibleCharacters, -1) << "\"Red apple\" is typed in 1.8 s";
   EXPECT_EQ(board.effectImage->color.a, 0) << "the effect has come and gone";
   EXPECT_FLOAT_EQ(board.effectImage->GetNode().LocalPosition().x, pixeltale::SuccessBoard::kEffectMoveX);
+}
+
+// The longest catalogue title of each language stays inside the card on a small phone.
+TEST_F(ResultBoardsTest, LongTitlesFitTheCard) {
+  struct Case {
+    int language, key;
+    const char* from;
+  };
+  for (const Case& c : {Case{pixeltale::kEnglish, 10005, "Chapter1_1"}, Case{pixeltale::kKorean, 20007, "Chapter2_1"},
+                        Case{pixeltale::kJapanese, 3009, "Main"}, Case{pixeltale::kGerman, 20011, "Chapter2_1"},
+                        Case{pixeltale::kFrench, 1074, "Main"}, Case{pixeltale::kSpanish, 10004, "Chapter1_1"},
+                        Case{pixeltale::kRussian, 2048, "Main"}}) {
+    SCOPED_TRACE(c.language);
+    puzzle.reset();
+    puzzle = std::make_unique<testing_support::OpenedPuzzle>(c.key, 0, c.from, 720, 1280);
+    UserDatabase::GetUserData() = UserDatabase::CreateDefaultUserData();
+    pixeltale::ImageInfoManager::Instance().SetLanguage(c.language);
+    Progress(c.key).bClear = true;
+    puzzle->ingame->OpenSuccessBoard();
+    puzzle->app.Frames(2);
+    engine::Label& title = *Success().resultText;
+    engine::Rect rect = title.GetNode().GetComponent<engine::UiRect>()->LocalRect();
+    engine::Vec2 box{rect.width, rect.height};
+    const engine::TextLayoutResult& laidOut = title.Layout();
+    EXPECT_GE(title.text.size(), 9u) << title.text;
+    EXPECT_LE(laidOut.size.x, box.x) << title.text;
+    EXPECT_LE(laidOut.size.y, box.y) << title.text;
+    EXPECT_FALSE(laidOut.bTruncated) << title.text;
+    EXPECT_GE(laidOut.fontSize, 32) << title.text << ": still a title";
+  }
+  pixeltale::ImageInfoManager::Instance().SetLanguage(pixeltale::kEnglish);
 }
 
 TEST_F(ResultBoardsTest, TwentiethSuccessAsksForAReview) {
