@@ -46,6 +46,8 @@ void StartGame(engine::World& world, const CommandLine& line) {
     world.LoadSceneNow(scenes::kIngame);
     return;
   }
+  // Any scene but the first one starts without the step that loads the progress.
+  if (!line.scene.empty() && line.scene != kFirstSceneName) UserDatabase::LoadUserData();
   world.LoadSceneNow(line.scene.empty() ? kFirstSceneName : line.scene);
 }
 

@@ -8,6 +8,7 @@
 #include "scenes/common/sound_content.h"
 #include "scenes/common/stub_scene.h"
 #include "scenes/ingame/ingame_scene.h"
+#include "scenes/main/main_scene.h"
 #include "scenes/preprocessing_scene.h"
 #include "scenes/showcase/showcase_scene.h"
 
@@ -21,6 +22,7 @@ void RegisterScenes(engine::World& world) {
     world.Scenes().Register(name, [scene = std::string(name)](engine::World& w) { BuildStubScene(w, scene); });
   world.Scenes().Register(scenes::kPreprocessing, BuildPreprocessingScene);
   world.Scenes().Register(scenes::kIngame, BuildIngameScene);
+  world.Scenes().Register(scenes::kMain, BuildMainScene);
   world.Scenes().Register(kShowcaseSceneName, BuildShowcaseScene);
 }
 

@@ -26,6 +26,10 @@ namespace achievement {
 inline constexpr const char* k10x10Start = "achievement_10x10_start";
 inline constexpr const char* k15x15Start = "achievement_15x15_start";
 inline constexpr const char* k20x20Start = "achievement_20x20_start";
+// Every stage of the size solved.
+inline constexpr const char* k10x10Complete = "achievement_10x10_complete";
+inline constexpr const char* k15x15Complete = "achievement_15x15_complete";
+inline constexpr const char* k20x20Complete = "achievement_20x20_complete";
 }  // namespace achievement
 
 }  // namespace pixeltale

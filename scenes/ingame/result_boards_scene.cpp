@@ -17,6 +17,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/puzzle/fail_board.h"
 #include "game/puzzle/success_board.h"
+#include "scenes/common/award_list_resource.h"
 #include "scenes/common/procedural_images.h"
 #include "scenes/common/ui_builders.h"
 #include "scenes/ingame/ingame_palette.h"
@@ -30,8 +31,6 @@ using engine::Color;
 using engine::Node;
 using engine::Vec2;
 using ui::AddRect;
-
-constexpr const char* kAwardListResource = "awards/normal_award_list.json";
 
 constexpr Color kBackdrop = Color::FromHex(0x1B2140FF);
 constexpr float kBackdropAlpha = 0.62f;
@@ -167,15 +166,6 @@ void ScatterConfetti(Node& panel) {
   }
 }
 
-std::string ReadAwardList(engine::World& world) {
-  auto text = world.GetServices().resources.ReadText(kAwardListResource);
-  if (!text) {
-    engine::Log::Warning("result boards: ", kAwardListResource, " is missing; no awards");
-    return "[]";
-  }
-  return *text;
-}
-
 std::function<void()> ShowFunction(Node& root) {
   engine::Handle<Node> board(root);
   return [board] {
@@ -231,7 +221,7 @@ SuccessBoard& BuildSuccessBoard(engine::World& world, Node& safeArea) {
 
   board.listButton = &MakeIconButton(root, "ListButton", -kButtonSpread, kListButton, art::GridIcon(96), kListIcon);
   board.nextButton = &MakeIconButton(root, "NextButton", kButtonSpread, kGoButton, art::NextIcon(96), kGoIcon);
-  board.textAsset = ReadAwardList(world);
+  board.textAsset = ReadNormalAwardList(world);
   AddEntrance(root, kPanelRest);
   root.SetActive(false);
   return board;

@@ -4,7 +4,8 @@ import sys
 
 from . import paths
 from .atlas import Pack, WriteAtlas
-from .awards import AwardFaults, AwardListText
+from .menu_art import WriteMenuArt
+from .awards import AwardFaults
 from .big_pictures import PART_ONE, BuildBigPictures
 from .catalogue import CatalogueText
 from .contact_sheet import WriteSheet
@@ -96,8 +97,7 @@ def main():
     WriteAtlas(paths.ASSETS / f"{BIG_ATLAS}.png", Pack(big))
     document = CatalogueText([(NORMAL_ATLAS, NORMAL_CODE, normal), (BIG_ATLAS, BIG_CODE, big)])
     paths.CATALOGUE_DOCUMENT.write_text(document, encoding="utf-8")
-    paths.AWARDS_DIR.mkdir(parents=True, exist_ok=True)
-    (paths.AWARDS_DIR / "normal_award_list.json").write_text(AwardListText(), encoding="utf-8")
+    WriteMenuArt(emoji)
     WriteLicenses()
     print(f"wrote {paths.CATALOGUE_DOCUMENT.relative_to(paths.REPO_ROOT)} and its atlases; sheets in "
           f"{paths.OUT_DIR.relative_to(paths.REPO_ROOT)}")

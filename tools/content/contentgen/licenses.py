@@ -13,7 +13,9 @@ licensed under the Apache License, Version 2.0 (Apache-2.0.txt), as packaged in 
 emoji-datasource-google {datasource} (packaging and data: MIT licence, emoji-datasource-MIT.txt).
 Changes made: the images were scaled down to puzzle size, reduced to a few colours, had detail
 pixels removed to make them readable as picture-logic puzzles, and were combined with drawn
-backgrounds into the story pictures.
+backgrounds into the story pictures. The award pictures in assets/awards/shelf.png and the menu
+icons in assets/menus/icons.png are the same Noto Emoji images, redrawn as 32-pixel pictures and
+enlarged, with glows drawn from their outlines.
 
 The picture titles of the normal puzzles come from the emoji labels of the npm package
 emojibase-data {emojibase}, licensed under the MIT licence (emojibase-data-MIT.txt).

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/render/sprite.h"
+#include "game/ui/popup.h"
+
+namespace engine {
+class Button;
+class Label;
+class Node;
+class PagedScrollView;
+class UiImage;
+}  // namespace engine
+
+namespace pixeltale {
+
+class Content;
+
+// The stage list of one size category: paged slots of every normal picture with its progress,
+// the page label and buttons, and the way home. Newly solved pictures turn over to their solved
+// look when the list opens.
+class NormalUI : public Popup {
+ public:
+  engine::Handle<engine::Button> homeButton;
+  engine::Handle<engine::Button> prevButton;
+  engine::Handle<engine::Button> nextButton;
+  engine::Handle<engine::UiImage> sizeTextImage;
+  std::array<engine::Sprite, 3> sizeTextSprites;
+  // "10", "15", "20"; each view's first child holds the pages, each page its slots.
+  std::array<engine::Handle<engine::PagedScrollView>, 3> stageScrollview;
+  engine::Handle<engine::Node> pagination;  // one dot per page
+  engine::Color pageDotOnColor = engine::Color::White();
+  engine::Color pageDotOffColor = engine::Color::White().WithAlpha(0.4f);
+  engine::Handle<engine::Label> pageText;
+  // Slot backgrounds of a solved and of an unsolved stage, by shape "1X1" ... "3X2".
+  std::array<engine::Sprite, 8> onButtonSprites;
+  std::array<engine::Sprite, 8> offButtonSprites;
+  engine::Sprite saveStateSprite;
+  engine::Sprite unsolvedSprite;  // status of a stage never started
+  std::string cardEffectTemplate;
+  engine::Handle<engine::UiImage> _fadeImage;
+  bool bIsClick = false;
+
+  void OnSelectionPageChangedEvent(int value);
+  void PageButton();
+  void HomeButton();
+  // The slot background of a shape, or an empty sprite for an unknown shape.
+  const engine::Sprite& ShapeSprite(const std::string& shapeCode, bool bSolved) const;
+  static int ShapeIndex(const std::string& shapeCode);
+  // The page key of the current category ("Normal10curPage", ...), empty for none.
+  static std::string PageKey(const std::string& category);
+
+  static constexpr float kRevealDelay = 1.0f;
+  static constexpr float kRevealStagger = 0.1f;
+  static constexpr float kRevealSeconds = 0.5f;
+  static constexpr float kRevealScale = 1.2f;
+  static constexpr float kFadeSeconds = 0.5f;
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  void SetContent();
+  void Reveal(Content& slot, float delay);
+  bool bLeaving = false;
+};
+
+}  // namespace pixeltale

@@ -1,0 +1,163 @@
+#include "scenes/main/award_shelf_scene.h"
+
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/services.h"
+#include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text/world_label.h"
+#include "engine/ui/shape_sprites.h"
+#include "engine/ui/ui_fonts.h"
+#include "game/menus/main.h"
+#include "game/ui/tweens.h"
+#include "scenes/ingame/result_board_art.h"
+#include "scenes/main/hub_art.h"
+
+namespace pixeltale {
+
+namespace {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+
+constexpr const char* kAwardEffect = "AwardEffect";
+constexpr Color kStageArea = Color::FromHex(0xFBEFE3FF);
+
+// The cabinet in world units and the shelves the awards stand on, from the top.
+constexpr Vec2 kCabinetCentre{0, 0.35f};
+constexpr Vec2 kCabinetSize{5, 6.25f};
+constexpr int kCabinetPixelsPerUnit = 64;
+const std::vector<float> kShelfRows{0.25f, 0.5f, 0.75f, 1.0f};
+
+struct ShelfRow {
+  int group;       // 0 "10", 1 "15", 2 "20"
+  int firstAward;  // within the group
+  int count;
+  float spacing;
+  float scale;
+};
+constexpr ShelfRow kRows[] = {{0, 0, 5, 0.9f, 1}, {0, 5, 5, 0.9f, 1}, {1, 0, 6, 0.76f, 0.85f}, {2, 0, 3, 1.4f, 1.1f}};
+// Awards of the list in the order of the rows: the list's index of a row's first award.
+constexpr int kGroupStart[] = {0, 10, 16};
+
+constexpr float kAwardPixelsPerUnit = 128;
+// The picture sits 16 of its 128 pixels above the bottom of its cell.
+constexpr float kAwardFootOffset = 0.5f - 16 / kAwardPixelsPerUnit;
+
+engine::SpriteRenderer& AddSprite(Node& node, const engine::Sprite& sprite, int order, Color color = Color::White()) {
+  auto& renderer = node.AddComponent<engine::SpriteRenderer>();
+  renderer.sprite = sprite;
+  renderer.sortingOrder = order;
+  renderer.color = color;
+  return renderer;
+}
+
+void RegisterAwardEffect(engine::World& world) {
+  auto sparkle = engine::Sprite::FromImage(art::Sparkle(96), 96);
+  world.Templates().Register(kAwardEffect, [sparkle](engine::World& w, Node* parent) -> Node& {
+    Node& effect = w.CreateNode(kAwardEffect, parent);
+    const Vec2 offsets[] = {{0, 0}, {-0.32f, 0.28f}, {0.34f, 0.18f}, {0.05f, -0.34f}};
+    for (int i = 0; i < 4; ++i) {
+      Node& star = effect.CreateChild("Sparkle");
+      star.SetLocalPosition({offsets[i], 0});
+      star.SetLocalScale(0.2f);
+      auto& renderer = AddSprite(star, sparkle, 30, Color::FromHex(0xFFF3C4FF));
+      tweens::ScaleTo(w, star, i == 0 ? 1.6f : 0.8f, 0.6f).SetDelay(0.1f * i).SetEase(engine::Ease::OutBack);
+      tweens::FadeAlpha(w, renderer, 0, 0.6f).SetDelay(0.6f + 0.1f * i);
+    }
+    return effect;
+  });
+}
+
+void BuildBackdrops(engine::World& world) {
+  Node& wall = world.CreateNode("RoomWall");
+  wall.SetLocalPosition({0, 0.6f});
+  AddSprite(wall, engine::Sprite::FromImage(art::RoomWall(480, 360), 32), -100);
+  Node& floor = world.CreateNode("RoomFloor");
+  floor.SetLocalPosition({0, -3.9f});
+  AddSprite(floor, engine::Sprite::FromImage(art::WoodFloor(960, 160), 64), -90);
+  // The stage list lies to the left of the room; its panel covers the screen once open.
+  Node& stageArea = world.CreateNode("StageArea");
+  stageArea.SetLocalPosition({Main::kStageSelectionX, 0});
+  stageArea.SetLocalScale({16, 12, 1});
+  AddSprite(stageArea, engine::Sprite::FromImage(engine::ShapeSprites::RoundedRect(4, 4, 0).sprite.image, 4), -100,
+            kStageArea);
+}
+
+float ShelfTop(int row) {
+  const float border = kCabinetSize.x / 22;
+  const float innerTop = kCabinetCentre.y + kCabinetSize.y / 2 - border;
+  return innerTop - kShelfRows[row] * (kCabinetSize.y - 2 * border);
+}
+
+}  // namespace
+
+void BuildHubRoom(engine::World& world, Main& main) {
+  RegisterAwardEffect(world);
+  BuildBackdrops(world);
+  Node& cabinet = world.CreateNode("AwardCabinet");
+  cabinet.SetLocalPosition({kCabinetCentre, 0});
+  AddSprite(cabinet,
+            engine::Sprite::FromImage(art::AwardCabinet(static_cast<int>(kCabinetSize.x * kCabinetPixelsPerUnit),
+                                                        static_cast<int>(kCabinetSize.y * kCabinetPixelsPerUnit),
+                                                        kShelfRows),
+                                      kCabinetPixelsPerUnit),
+            -50);
+
+  std::vector<art::AwardArt> art = art::LoadAwardArt(world.GetServices().resources, kAwardPixelsPerUnit);
+  Node& outlines = world.CreateNode("AwardOutlines");
+  Node& shelf = world.CreateNode("NormalAward");
+  Node* groups[] = {&shelf.CreateChild("10"), &shelf.CreateChild("15"), &shelf.CreateChild("20")};
+  for (int row = 0; row < static_cast<int>(std::size(kRows)); ++row) {
+    const ShelfRow& layout = kRows[row];
+    for (int i = 0; i < layout.count; ++i) {
+      const int listIndex = kGroupStart[layout.group] + layout.firstAward + i;
+      const float x = (i - (layout.count - 1) / 2.0f) * layout.spacing;
+      const engine::Vec3 at{x, ShelfTop(row) + kAwardFootOffset * layout.scale, 0};
+      const art::AwardArt* look = listIndex < static_cast<int>(art.size()) ? &art[listIndex] : nullptr;
+
+      Node& outline = outlines.CreateChild("Outline");
+      outline.SetLocalPosition(at);
+      outline.SetLocalScale(layout.scale);
+      if (look) AddSprite(outline, look->silhouette, -40, Color::FromHex(0xB07A5230));
+
+      Node& award = groups[layout.group]->CreateChild("Award");
+      award.SetLocalPosition(at);
+      award.SetLocalScale(layout.scale);
+      Node& picture = award.CreateChild("Picture");
+      Node& glow = picture.CreateChild("Glow");
+      glow.SetLocalScale(1.15f);
+      if (look) {
+        AddSprite(picture, look->picture, -20);
+        AddSprite(glow, look->glow, -30, Color::White().WithAlpha(0));
+      }
+      glow.SetActive(false);
+      award.SetActive(false);
+    }
+  }
+
+  auto* font = engine::UiFonts::Of(world).Get();
+  for (int g = 0; g < 3; ++g) {
+    Node& node = world.CreateNode("AwardProgress");
+    auto& label = node.AddComponent<engine::WorldLabel>();
+    label.font = font;
+    label.pixelsPerUnit = 192;
+    label.settings.boxSize = {160, 60};
+    label.settings.fontSize = 38;
+    label.settings.alignment = engine::TextAlignment::MiddleCenter;
+    label.settings.color = Color::White();
+    label.settings.bOutline = true;
+    label.settings.outlineColor = Color::FromHex(0x8A5A3AFF);
+    label.settings.outlineWidth = 4;
+    label.sortingOrder = 10;
+    node.SetActive(false);
+    main.awardProgressTexts[g] = &label;
+  }
+  main.awardProgressOffset = {0, -0.05f};
+  main._normalAward = &shelf;
+  main.awardEffectTemplate = kAwardEffect;
+}
+
+}  // namespace pixeltale

@@ -1,0 +1,131 @@
+#include "scenes/main/hub_menu_scene.h"
+
+#include "engine/core/node.h"
+#include "engine/core/services.h"
+#include "engine/core/world.h"
+#include "engine/ui/label.h"
+#include "engine/ui/shape_sprites.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "game/menus/main_ui.h"
+#include "game/ui/popup.h"
+#include "scenes/common/ui_builders.h"
+#include "scenes/main/hub_art.h"
+#include "scenes/main/hub_texts.h"
+#include "scenes/main/menu_widgets.h"
+
+namespace pixeltale {
+
+namespace {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+using ui::AddRect;
+
+constexpr float kMainToggleY = 240;
+constexpr float kSubToggleSide = 170;
+
+engine::Toggle& MakeSubToggle(Node& group, const char* name, Vec2 position, const engine::Sprite& icon,
+                              const LocalizedText& caption, const engine::Sprite& closedMark) {
+  Node& node = menu_ui::MakeRoundFace(group, name, {0.5f, 0}, position, kSubToggleSide);
+  node.SetLocalScale(0);
+  auto& toggle = node.AddComponent<engine::Toggle>();
+  Node& iconNode = node.CreateChild("Icon");
+  AddRect(iconNode, {0.5f, 0.5f}, {0, 6}, {104, 104});
+  menu_ui::AddPicture(iconNode, icon);
+  Node& mark = node.CreateChild("Mark");
+  AddRect(mark, {0.5f, 0.5f}, {70, 70}, {40, 40});
+  menu_ui::AddPicture(mark, closedMark, menu_ui::kAccent).bPreserveAspect = false;
+  Node& label = node.CreateChild("Caption");
+  AddRect(label, {0.5f, 0.5f}, {0, -140}, {300, 64});
+  auto& text = menu_ui::AddLocalizedLabel(label, caption, 38, menu_ui::kInk);
+  text.bBestFit = true;
+  text.minSize = 22;
+  text.maxSize = 38;
+  text.bWordWrap = false;
+  text.bOutline = true;
+  text.outlineColor = Color::White();
+  text.outlineWidth = 4;
+  return toggle;
+}
+
+engine::UiImage& MakeHand(Node& parent, const char* name, Vec2 position, const engine::Sprite& hand) {
+  Node& node = parent.CreateChild(name);
+  AddRect(node, {0.5f, 0}, position, {120, 120});
+  auto& image = menu_ui::AddPicture(node, hand, Color::White().WithAlpha(0));
+  node.SetActive(false);
+  return image;
+}
+
+Popup& MakeStoryPanel(Node& parent) {
+  Node* card = nullptr;
+  auto& popup = menu_ui::MakePopup<Popup>(parent, "Dreamy", {0, 260}, {860, 620}, card);
+  Node& icon = card->CreateChild("Icon");
+  AddRect(icon, {0.5f, 1}, {0, -30}, {150, 150});
+  menu_ui::AddPicture(icon, art::LoadMenuIcon(parent.GetWorld().GetServices().resources, art::MenuIcon::Story));
+  Node& title = card->CreateChild("Title");
+  AddRect(title, {0.5f, 1}, {0, -220}, {760, 100});
+  menu_ui::AddLocalizedLabel(title, hub_texts::kStory, 64, menu_ui::kInk);
+  Node& body = card->CreateChild("Body");
+  AddRect(body, {0.5f, 0}, {0, 130}, {740, 200});
+  menu_ui::AddLocalizedLabel(body, hub_texts::kStorySoon, 42, menu_ui::kSoftInk);
+  return popup;
+}
+
+}  // namespace
+
+MainUI& BuildHubMenu(Node& safeArea, Node& menuRoot) {
+  const auto& resources = safeArea.GetWorld().GetServices().resources;
+  auto& menu = menuRoot.AddComponent<MainUI>();
+  menu._markSprites = {engine::ShapeSprites::Circle(40), engine::ShapeSprites::Ring(40, 7)};
+
+  Node& group = menuRoot.CreateChild("MainToggles");
+  group.AddComponent<engine::UiRect>().Stretch();
+  auto& groupPopup = group.AddComponent<Popup>();
+  const engine::Sprite closed = menu._markSprites[1];
+  auto& options = MakeSubToggle(group, "OptionToggle", {-300, 430}, art::LoadMenuIcon(resources, art::MenuIcon::Options),
+                                hub_texts::kOptions, closed);
+  auto& journey = MakeSubToggle(group, "JournyToggle", {0, 560}, art::LoadMenuIcon(resources, art::MenuIcon::Journey),
+                                hub_texts::kJourney, closed);
+  auto& story = MakeSubToggle(group, "DreamyToggle", {300, 430}, art::LoadMenuIcon(resources, art::MenuIcon::Story),
+                              hub_texts::kStory, closed);
+  groupPopup.boardList = {&options.GetNode(), &journey.GetNode(), &story.GetNode()};
+  group.SetActive(false);
+  menu._mainToggles = &groupPopup;
+  menu._optionToggle = &options;
+  menu._journyToggle = &journey;
+  menu._dreamyToggle = &story;
+
+  Node& mainToggle = menu_ui::MakeRoundFace(menuRoot, "MainToggle", {0.5f, 0}, {0, kMainToggleY}, 200, menu_ui::kAccent);
+  menu._mainToggle = &mainToggle.AddComponent<engine::Toggle>();
+  Node& center = mainToggle.CreateChild("Center");
+  AddRect(center, {0.5f, 0.5f}, {0, 0}, {96, 96});
+  menu_ui::AddPicture(center, engine::Sprite::FromImage(art::PlusMark(128, 22, Color::White())));
+  menu._toggleCenterImage = &center;
+  menu.bottomUserInterfaseList = {mainToggle.GetComponent<engine::UiRect>()};
+
+  const engine::Sprite hand = art::LoadMenuIcon(resources, art::MenuIcon::Hand);
+  menu._fingerImage = {&MakeHand(menuRoot, "FingerMain", {0, kMainToggleY + 150}, hand),
+                       &MakeHand(menuRoot, "FingerStory", {300, 640}, hand)};
+
+  // Panels lie under the menu, so the main toggle stays in reach to fold everything away.
+  menu.dreamy = &MakeStoryPanel(safeArea);
+  menu.dreamy->GetNode().SetChildIndex(menuRoot.ChildIndex());
+
+  Node& notice = safeArea.CreateChild("TapToFinish");
+  auto& noticeRect = AddRect(notice, {0.5f, 1}, {0, MainUI::kNoticeRestY}, {860, 150});
+  ui::AddPanel(notice, menu_ui::kInk.WithAlpha(0.92f));
+  Node& noticeText = notice.CreateChild("Text");
+  AddRect(noticeText, {0.5f, 0.5f}, {0, 0}, {800, 130});
+  auto& noticeLabel = menu_ui::AddLocalizedLabel(noticeText, hub_texts::kLeaveNotice, 42, Color::White());
+  noticeLabel.bBestFit = true;
+  noticeLabel.minSize = 24;
+  noticeLabel.maxSize = 42;
+  menu._tapToFinish = &noticeRect;
+  menu.topUserInterfaseList = {&noticeRect};
+  return menu;
+}
+
+}  // namespace pixeltale

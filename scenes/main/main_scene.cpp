@@ -1,0 +1,127 @@
+#include "scenes/main/main_scene.h"
+
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/core/services.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "game/menus/journy.h"
+#include "game/menus/main.h"
+#include "game/menus/main_ui.h"
+#include "game/menus/normal_ui.h"
+#include "scenes/common/award_list_resource.h"
+#include "scenes/common/ui_builders.h"
+#include "scenes/main/award_shelf_scene.h"
+#include "scenes/main/hub_menu_scene.h"
+#include "scenes/main/hub_texts.h"
+#include "scenes/main/menu_widgets.h"
+#include "scenes/menus/journey_panel.h"
+#include "scenes/menus/stage_list.h"
+
+namespace pixeltale {
+
+namespace {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+using ui::AddRect;
+
+constexpr Color kCover = Color::FromHex(0xFBEFE3FF);
+
+engine::Button& MakeChoiceButton(Node& parent, const char* name, Vec2 position, Color color, Color textColor) {
+  Node& node = parent.CreateChild(name);
+  AddRect(node, {0.5f, 0.5f}, position, {380, 190});
+  ui::AddPanel(node, color);
+  auto& button = node.AddComponent<engine::Button>();
+  Node& caption = node.CreateChild("Text");
+  AddRect(caption, {0.5f, 0.5f}, {0, 0}, {340, 160});
+  auto& label = ui::AddLabel(caption, "", 46, textColor);
+  label.bBestFit = true;
+  label.minSize = 24;
+  label.maxSize = 46;
+  label.lineSpacing = 0.9f;
+  node.SetActive(false);
+  return button;
+}
+
+void BuildTitle(Node& safeArea) {
+  Node& title = safeArea.CreateChild("Title");
+  AddRect(title, {0.5f, 1}, {0, -190}, {900, 170});
+  auto& label = ui::AddLabel(title, "Pixeltale", 120, menu_ui::kInk);
+  label.bOutline = true;
+  label.outlineColor = Color::White();
+  label.outlineWidth = 8;
+}
+
+}  // namespace
+
+void BuildMainScene(engine::World& world) {
+  Node& cameraNode = world.CreateNode("Main Camera");
+  cameraNode.SetTag("MainCamera");
+  cameraNode.SetLocalPosition({0, 0, -10});
+  auto& camera = cameraNode.AddComponent<engine::Camera>();
+  camera.orthographicSize = 5;
+  camera.backgroundColor = kCover;
+  camera.cullingMask = ~(1u << ui::kUiLayer);
+
+  auto& main = world.CreateNode("Main").AddComponent<Main>();
+  main.mainCamera = &camera;
+  main.textAsset = ReadNormalAwardList(world);
+  main.signingInText = hub_texts::kSigningIn;
+  main.noServiceText = hub_texts::kNoService;
+  BuildHubRoom(world, main);
+
+  ui::CanvasParts parts = ui::MakeCanvas(world, ui::MakeUiCamera(world));
+  Node& safeArea = *parts.safeArea;
+  BuildTitle(safeArea);
+
+  Node& menuRoot = safeArea.CreateChild("MainUI");
+  menuRoot.AddComponent<engine::UiRect>().Stretch();
+  MainUI& menu = BuildHubMenu(safeArea, menuRoot);
+  menu.uiCanvasScaler = {parts.canvas->GetComponent<engine::CanvasScaler>()};
+  menuRoot.SetActive(false);
+
+  Journy& journy = BuildJourneyPanel(safeArea);
+  journy.GetNode().SetChildIndex(menuRoot.ChildIndex());
+  NormalUI& stages = BuildStageList(safeArea);
+  journy.mainToggle = menu._mainToggle;
+  journy.normalUI = &stages;
+  journy.mainUI = &menuRoot;
+  journy.mainCamera = &camera;
+  menu.journy = journy.GetNode().GetComponent<Popup>();
+
+  engine::Button& guest = MakeChoiceButton(safeArea, "GuestButton", {-210, -640}, Color::White(), menu_ui::kInk);
+  engine::Button& login = MakeChoiceButton(safeArea, "LoginButton", {210, -640}, menu_ui::kAccent, Color::White());
+  guest.onClick.AddListener([&main] { main.GuestButton(); });
+  login.onClick.AddListener([&main] { main.LoginButton(); });
+  main.guestButton = &guest;
+  main.loginButton = &login;
+  Node& loading = safeArea.CreateChild("LoadingText");
+  AddRect(loading, {0.5f, 0.5f}, {0, -640}, {940, 260});
+  auto& loadingLabel = ui::AddLabel(loading, "", 44, menu_ui::kInk);
+  loadingLabel.bOutline = true;
+  loadingLabel.outlineColor = Color::White();
+  loadingLabel.outlineWidth = 5;
+  loading.SetActive(false);
+  main.loadingText = &loadingLabel;
+
+  Node& cover = parts.canvas->CreateChild("FadeImage");
+  cover.AddComponent<engine::UiRect>().Stretch();
+  auto& coverImage = cover.AddComponent<engine::UiImage>();
+  coverImage.color = kCover;
+  main.fadeImage = &coverImage;
+  stages._fadeImage = &coverImage;
+
+  main.mainUI = &menuRoot;
+  main.normalUI = &stages;
+}
+
+}  // namespace pixeltale

@@ -1,0 +1,210 @@
+#include "scenes/menus/stage_list.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/services.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/grid_layout.h"
+#include "engine/ui/label.h"
+#include "engine/ui/paged_scroll_view.h"
+#include "engine/ui/shape_sprites.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "game/menus/content.h"
+#include "game/menus/normal_ui.h"
+#include "game/state/image_info_manager.h"
+#include "game/state/normal_clear_count.h"
+#include "scenes/common/procedural_images.h"
+#include "scenes/common/ui_builders.h"
+#include "scenes/ingame/result_board_art.h"
+#include "scenes/main/hub_art.h"
+#include "scenes/main/menu_widgets.h"
+#include "scenes/menus/stage_art.h"
+
+namespace pixeltale {
+
+namespace {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+using ui::AddRect;
+
+constexpr const char* kCategories[] = {"10", "15", "20"};
+constexpr const char* kBadgeCaptions[] = {"10x10", "15x15", "20x20"};
+constexpr Color kCategoryColors[] = {Color::FromHex(0x4CC38AFF), Color::FromHex(0x4A9FE8FF),
+                                     Color::FromHex(0xA777E6FF)};
+constexpr Color kBackground = Color::FromHex(0xFBEFE3FF);
+constexpr const char* kCardEffect = "StageCardEffect";
+
+constexpr Vec2 kViewSize{1000, 1340};
+constexpr Vec2 kSlotSize{300, 320};
+constexpr int kColumns = 3;
+constexpr int kRows = 4;
+constexpr Vec2 kSlotStep{330, 335};
+// Shape codes in the order of the slot background arrays.
+constexpr std::array<const char*, 8> kShapeCodes{"1X1", "1X2", "1X3", "2X1", "2X2", "2X3", "3X1", "3X2"};
+constexpr Color kSlotRim = Color::FromHex(0xF29A6BFF);
+
+void RegisterCardEffect(engine::World& world) {
+  auto glow = engine::ShapeSprites::SoftRoundedRect(160, 160, 48, 24);
+  world.Templates().Register(kCardEffect, [glow](engine::World& w, Node* parent) -> Node& {
+    Node& effect = w.CreateNode(kCardEffect, parent);
+    AddRect(effect, {0.5f, 0.5f}, {0, 0}, kSlotSize);
+    auto& image = effect.AddComponent<engine::UiImage>();
+    image.sprite = glow.sprite;
+    image.type = engine::ImageType::Sliced;
+    image.border = glow.border;
+    image.color = Color::FromHex(0xFFE9A8FF);
+    image.bRaycastTarget = false;
+    return effect;
+  });
+}
+
+std::string ShapeCode(const ImageInfo& info) {
+  return std::to_string(info.TilesAcross()) + "X" + std::to_string(info.TileCount() / std::max(1, info.TilesAcross()));
+}
+
+void MakeSlot(Node& page, int index, const ImageInfo& info, const engine::Sprite& offSprite) {
+  const int column = index % kColumns, row = index / kColumns;
+  Node& node = page.CreateChild("Stage");
+  AddRect(node, {0.5f, 0.5f}, {(column - 1) * kSlotStep.x, (1.5f - row) * kSlotStep.y}, kSlotSize);
+  auto& background = node.AddComponent<engine::UiImage>();
+  background.sprite = offSprite;
+  node.AddComponent<engine::Button>();
+  auto& slot = node.AddComponent<Content>();
+  slot.isOne = info.TileCount() <= 1;
+  slot.shapeCode = ShapeCode(info);
+
+  Node& status = node.CreateChild("Status");
+  AddRect(status, {0.5f, 0.5f}, {0, 30}, {128, 128});
+  menu_ui::AddPicture(status, {});
+  Node& name = node.CreateChild("Name");
+  AddRect(name, {0.5f, 0}, {0, 58}, {270, 80});
+  auto& label = ui::AddLabel(name, "", 30, menu_ui::kInk);
+  label.bBestFit = true;
+  label.minSize = 16;
+  label.maxSize = 30;
+  label.lineSpacing = 0.9f;
+  name.SetActive(false);
+  Node& picture = node.CreateChild("Picture");
+  AddRect(picture, {0.5f, 1}, {0, -130}, {190, 190});
+  menu_ui::AddPicture(picture, {});
+  picture.SetActive(false);
+  Node& tiles = node.CreateChild("TileProgress");
+  AddRect(tiles, {0.5f, 0}, {0, 52}, {220, 60});
+  slot.completeDivisionText = &ui::AddLabel(tiles, "", 34, menu_ui::kSoftInk);
+  tiles.SetActive(!slot.isOne);
+}
+
+// The view of one category: pages of kColumns x kRows slots, one per catalogue picture.
+engine::PagedScrollView& MakeStageView(Node& board, int category, const std::array<engine::Sprite, 8>& offSprites) {
+  Node& viewNode = board.CreateChild(std::string("StageScrollView") + kCategories[category]);
+  AddRect(viewNode, {0.5f, 0.5f}, {0, -10}, kViewSize);
+  auto& view = viewNode.AddComponent<engine::PagedScrollView>();
+  view.pageSpacing = 80;
+  // Transparent, so swipes between the slots reach the view.
+  viewNode.AddComponent<engine::UiImage>().color = Color::White().WithAlpha(0);
+  Node& pages = viewNode.CreateChild("Pages");
+  pages.AddComponent<engine::UiRect>().Stretch();
+  Node* page = nullptr;
+  int slotIndex = 0;
+  for (const auto& [key, info] : ImageInfoManager::Instance().normalImageInfoContainer) {
+    if (NormalCategoryOfKey(key) != kCategories[category]) continue;
+    if (slotIndex % (kColumns * kRows) == 0) {
+      page = &pages.CreateChild("Page");
+      AddRect(*page, {0.5f, 0.5f}, {0, 0}, kViewSize);
+    }
+    const int shape = NormalUI::ShapeIndex(ShapeCode(info));
+    MakeSlot(*page, slotIndex % (kColumns * kRows), info, offSprites[shape < 0 ? 0 : shape]);
+    ++slotIndex;
+  }
+  viewNode.SetActive(false);
+  return view;
+}
+
+engine::Button& MakeStepButton(Node& board, const char* name, Vec2 anchor, Vec2 position, bool bNext) {
+  Node& node = menu_ui::MakeRoundFace(board, name, anchor, position, 130);
+  Node& icon = node.CreateChild("Icon");
+  AddRect(icon, {0.5f, 0.5f}, {bNext ? 4.0f : -4.0f, 0}, {56, 56});
+  menu_ui::AddPicture(icon, engine::Sprite::FromImage(art::Chevron(64, 9, menu_ui::kInk)));
+  if (bNext) icon.SetLocalScale({-1, 1, 1});
+  return node.AddComponent<engine::Button>();
+}
+
+}  // namespace
+
+NormalUI& BuildStageList(Node& parent) {
+  engine::World& world = parent.GetWorld();
+  const auto& resources = world.GetServices().resources;
+  RegisterCardEffect(world);
+
+  Node& root = parent.CreateChild("NormalUI");
+  root.AddComponent<engine::UiRect>().Stretch();
+  auto& stages = root.AddComponent<NormalUI>();
+  Node& background = root.CreateChild("Background");
+  background.AddComponent<engine::UiRect>().Stretch();
+  auto& backgroundImage = background.AddComponent<engine::UiImage>();
+  backgroundImage.color = kBackground.WithAlpha(0);
+  stages.backgroundImage = &backgroundImage;
+  stages.backgoundAlpha = 1;
+  Node& board = root.CreateChild("Board");
+  board.AddComponent<engine::UiRect>().Stretch();
+  board.SetLocalScale(0);
+  stages.boardList = {&board};
+
+  Node& home = menu_ui::MakeRoundFace(board, "HomeButton", {0, 1}, {110, -110}, 130);
+  Node& homeIcon = home.CreateChild("Icon");
+  AddRect(homeIcon, {0.5f, 0.5f}, {0, 4}, {84, 84});
+  menu_ui::AddPicture(homeIcon, art::LoadMenuIcon(resources, art::MenuIcon::Home));
+  stages.homeButton = &home.AddComponent<engine::Button>();
+
+  Node& sizeText = board.CreateChild("SizeText");
+  AddRect(sizeText, {0.5f, 1}, {0, -110}, {340, 120});
+  stages.sizeTextImage = &menu_ui::AddPicture(sizeText, {});
+  for (int i = 0; i < 3; ++i)
+    stages.sizeTextSprites[i] = engine::Sprite::FromImage(art::SizeBadge(kBadgeCaptions[i], kCategoryColors[i]));
+
+  Node& pageText = board.CreateChild("PageText");
+  AddRect(pageText, {1, 1}, {-110, -110}, {160, 100});
+  stages.pageText = &ui::AddLabel(pageText, "01", 56, menu_ui::kInk);
+
+  for (size_t i = 0; i < kShapeCodes.size(); ++i) {
+    int across = kShapeCodes[i][0] - '0', down = kShapeCodes[i][2] - '0';
+    stages.onButtonSprites[i] = engine::Sprite::FromImage(art::StageSlot(300, 320, across, down, true, kSlotRim));
+    stages.offButtonSprites[i] = engine::Sprite::FromImage(art::StageSlot(300, 320, across, down, false, kSlotRim));
+  }
+  for (int i = 0; i < 3; ++i) stages.stageScrollview[i] = &MakeStageView(board, i, stages.offButtonSprites);
+
+  stages.prevButton = &MakeStepButton(board, "PrevButton", {0, 0}, {110, 170}, false);
+  stages.nextButton = &MakeStepButton(board, "NextButton", {1, 0}, {-110, 170}, true);
+  Node& dots = board.CreateChild("Pagination");
+  AddRect(dots, {0.5f, 0}, {0, 170}, {700, 40});
+  int maxPages = 0;
+  for (auto& view : stages.stageScrollview) maxPages = std::max(maxPages, view->PageCount());
+  // The dots of the pages a category has stay centred however many there are.
+  auto& row = dots.AddComponent<engine::GridLayout>();
+  row.cellSize = {26, 26};
+  row.spacing = {std::min(26.0f, 680.0f / std::max(1, maxPages) - 26), 0};
+  row.childAlignment = engine::GridAlignment::MiddleCenter;
+  for (int i = 0; i < maxPages; ++i) {
+    Node& dot = dots.CreateChild("Dot");
+    AddRect(dot, {0.5f, 0.5f}, {0, 0}, {26, 26});
+    menu_ui::AddPicture(dot, engine::ShapeSprites::Circle(64), menu_ui::kInk);
+  }
+  stages.pagination = &dots;
+  stages.pageDotOnColor = menu_ui::kAccent;
+  stages.pageDotOffColor = menu_ui::kInk.WithAlpha(0.18f);
+  stages.saveStateSprite = art::LoadMenuIcon(resources, art::MenuIcon::Saved);
+  stages.unsolvedSprite = art::LoadMenuIcon(resources, art::MenuIcon::Unsolved);
+  stages.cardEffectTemplate = kCardEffect;
+  root.SetActive(false);
+  return stages;
+}
+
+}  // namespace pixeltale
