@@ -5,9 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ui_elements.h"
+#include "engine/core/node.h"
 #include "engine/core/services.h"
 #include "engine/core/world.h"
 #include "engine/render/text/world_label.h"
+#include "engine/ui/ui_rect.h"
+#include "game/board/board_screen_rects.h"
 #include "game/puzzle/ingame.h"
 #include "game/state/game_manager.h"
 #include "game/state/user_database.h"
@@ -29,6 +32,29 @@ nlohmann::ordered_json Preferences(const engine::Preferences& preferences) {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
   for (const auto& [key, value] : preferences.All()) std::visit([&](const auto& v) { out[key] = v; }, value);
   return out;
+}
+
+nlohmann::ordered_json ScreenRect(engine::Rect r) { return {r.x, r.y, r.width, r.height}; }
+
+// Screen rectangles [x, y, width, height] in pixels from the bottom-left corner.
+void AddScreenRects(nlohmann::ordered_json& board, engine::World& world, const Ingame& ingame) {
+  board["boardRect"] = ScreenRect(BoardScreenRect(ingame));
+  auto clues = [&](const auto& list) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (const auto& label : list) out.push_back(label ? ScreenRect(ClueScreenRect(ingame, *label)) : nullptr);
+    return out;
+  };
+  board["rowClueRects"] = clues(ingame.horizontalTagTextList);
+  board["colClueRects"] = clues(ingame.verticalTagTextList);
+  nlohmann::ordered_json controls = nlohmann::ordered_json::array();
+  auto add = [&](const engine::Node& node) {
+    if (auto* rect = node.GetComponent<engine::UiRect>())
+      controls.push_back({{"name", node.Name()}, {"rect", ScreenRect(ControlScreenRect(*rect))}});
+  };
+  for (const UiElement& element : ActiveUiElements(world))
+    if (element.node) add(*element.node);
+  if (ingame.heart && ingame.heart->GetNode().ActiveInHierarchy()) add(ingame.heart->GetNode());
+  board["controls"] = controls;
 }
 
 nlohmann::ordered_json Board(const Ingame& ingame) {
@@ -93,7 +119,10 @@ std::string DumpState(engine::World& world) {
   doc["preferences"] = Preferences(world.GetServices().preferences);
   doc["ui"] = Ui(world);
   doc["progress"] = Progress();
-  if (auto* ingame = world.FindByType<Ingame>(); ingame && ingame->IsStarted()) doc["ingame"] = Board(*ingame);
+  if (auto* ingame = world.FindByType<Ingame>(); ingame && ingame->IsStarted()) {
+    doc["ingame"] = Board(*ingame);
+    AddScreenRects(doc["ingame"], world, *ingame);
+  }
   return doc.dump(2);
 }
 

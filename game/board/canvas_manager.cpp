@@ -17,12 +17,15 @@ void CanvasManager::Fit() {
   auto& device = GetWorld().GetServices().device;
   float w = static_cast<float>(device.ScreenWidth()), h = static_cast<float>(device.ScreenHeight());
 
-  engine::Vec2 s = safeArea->Size();
-  engine::Vec2 reference = scaler->ReferenceResolution();
-  safeAreaSize = safeAreaMatchWidthSize = s;
-  safeAreaMatchHeightSize = s * (reference.y / reference.x);
-
+  // The safe area's size in canvas units under each match, measured from the screen itself:
+  // the layout seen so far may belong to a match that another component has just changed.
   engine::Rect safe = device.SafeArea();
+  engine::Vec2 reference = scaler->ReferenceResolution();
+  engine::Vec2 safePixels{safe.width, safe.height};
+  safeAreaMatchWidthSize = safePixels / engine::CanvasScaleFactor({w, h}, reference, 0);
+  safeAreaMatchHeightSize = safePixels / engine::CanvasScaleFactor({w, h}, reference, 1);
+  safeAreaSize = safeAreaMatchWidthSize;
+
   safeArea->SetAnchors({safe.x / w, safe.y / h}, {(safe.x + safe.width) / w, (safe.y + safe.height) / h});
   safeArea->SetSizeDelta({0, 0});
   anchorScaleY = safeArea->AnchorMax().y - safeArea->AnchorMin().y;

@@ -6,6 +6,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text/world_label.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "game/board/screen_adaptation.h"
 #include "game/puzzle/ingame.h"
@@ -35,6 +36,8 @@ float Ingame::BottomReserveWorldY() const {
 }
 
 void Ingame::SetBoardTransform() {
+  // The canvas lays itself out when drawn; the board is placed before the first frame is.
+  if (engine::Canvas* canvas = boardPosOnCanvas ? boardPosOnCanvas->GetCanvas() : nullptr) canvas->UpdateLayout();
   engine::Vec2 screen = boardPosOnCanvas ? boardPosOnCanvas->LocalToScreen().Apply({0, 0}) : engine::Vec2{};
   engine::Vec2 world = mainCamera->ScreenToWorldPoint(screen);
   mainPos = {world, 0};
@@ -147,19 +150,37 @@ void Ingame::SetGuideNumberPos() {
   }
 }
 
+float Ingame::HomeTagScale() const {
+  float homeTile = (cornerMax.x - cornerMin.x) / static_cast<float>(Size());
+  return homeTile * 100 * numberTagScaleRatio / tagHeightPixels;
+}
+
+// While zoomed a label grows with the cells, unless it would then pass the limit kept for the
+// clues: there it keeps its home size, so the first number of a long clue stays on screen.
 void Ingame::SetTagTransform() {
   engine::Rect bounds = FillBounds();
+  bool bGrow = Size() != 10;
+  auto scaleFor = [&](engine::WorldLabel& text, bool bRow) {
+    engine::Node* tag = text.GetNode().Parent();
+    float current = tag->LocalScale().x, wanted = TagScale();
+    if (current <= 0) return wanted;
+    engine::Rect glyphs = text.WorldTextBounds();
+    engine::Vec3 at = tag->Position();
+    bool bFits = bRow ? at.x - (at.x - glyphs.x) / current * wanted >= rowClueLimitX
+                      : at.y + (glyphs.YMax() - at.y) / current * wanted <= columnClueLimitY;
+    return bFits ? wanted : std::min(wanted, HomeTagScale());
+  };
   for (size_t i = 0; i < horizontalTagTextList.size(); ++i) {
     engine::Node* tag = horizontalTagTextList[i]->GetNode().Parent();
     engine::Vec3 p = tag->Position();
     tag->SetPosition({p.x, bounds.y + delTileSize * static_cast<float>(i) + delTileSize * 0.5f, 0});
-    if (Size() != 10) tag->SetLocalScale(TagScale());
+    if (bGrow) tag->SetLocalScale(scaleFor(*horizontalTagTextList[i], true));
   }
   for (size_t i = 0; i < verticalTagTextList.size(); ++i) {
     engine::Node* tag = verticalTagTextList[i]->GetNode().Parent();
     engine::Vec3 p = tag->Position();
     tag->SetPosition({bounds.x + delTileSize * (static_cast<float>(i) + 0.5f), p.y, 0});
-    if (Size() != 10) tag->SetLocalScale(TagScale());
+    if (bGrow) tag->SetLocalScale(scaleFor(*verticalTagTextList[i], false));
   }
 }
 
@@ -174,14 +195,6 @@ void Ingame::CreateSelectionArea() {
   selectedAreaOutLineTop = &MakeLine(selectionAreaOutlineColor, FillOrder() + 7);
   selectedAreaOutLineRight = &MakeLine(selectionAreaOutlineColor, FillOrder() + 7);
   selectedAreaOutLineBottom = &MakeLine(selectionAreaOutlineColor, FillOrder() + 7);
-}
-
-void Ingame::SetHeartTransform() {
-  if (!heart || !uiCamera) return;
-  engine::Vec2 screen = mainCamera->WorldToScreenPoint({cornerMax.x - 0.7f, cornerMin.y - 0.3f});
-  engine::UiRect* parent = heart->ParentRect();
-  engine::Vec2 local;
-  if (parent && parent->ScreenToLocal(screen, local)) heart->GetNode().SetLocalPosition({local, 0});
 }
 
 void Ingame::SetMask() {

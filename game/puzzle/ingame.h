@@ -96,6 +96,8 @@ class Ingame : public UIAutoAdjust {
   engine::Handle<engine::ClipMask> horizontalTagMask;
   engine::Handle<engine::ClipMask> verticalTagMask;
   engine::Handle<engine::UiRect> heart;
+  // The controls laid out around the board: the board and its clues keep clear of them.
+  std::vector<engine::Handle<engine::UiRect>> layoutControls;
   engine::Handle<engine::Node> areaCount;
   engine::Handle<CanvasManager> canvasManager;
   engine::Handle<engine::Node> tutorial;
@@ -158,6 +160,8 @@ class Ingame : public UIAutoAdjust {
   float delBoardPixelSizeX = 0, delBoardPixelSizeY = 0;
   engine::Vec2 cornerMin, cornerMax;
   engine::Vec2 touchMoveCornerMin, touchMoveCornerMax;
+  // World x and y that row clues and column clues do not pass while they grow with the zoom.
+  float rowClueLimitX = -1e9f, columnClueLimitY = 1e9f;
   std::vector<engine::Handle<engine::Node>> horizontalGridLineList, verticalGridLineList;
   std::vector<engine::Handle<engine::Node>> horizontalGuideNumberList, verticalGuideNumberList;
   std::vector<engine::Handle<engine::WorldLabel>> horizontalTagTextList, verticalTagTextList;
@@ -181,6 +185,9 @@ class Ingame : public UIAutoAdjust {
   void SetBoardTransform();
   void CalculateTileSize();
   void SetBoardCorner();
+  // Frames the main camera so that the board, its clues and the lives indicator fit the
+  // screen between the controls; runs once the clues exist.
+  void FitBoardToScreen();
   void CreateGridLines();
   void CreateGuideNumbers();
   void CreateFocusLine();
@@ -257,6 +264,9 @@ class Ingame : public UIAutoAdjust {
   engine::Node& MakeLine(engine::Color color, int order);
   float BottomReserveWorldY() const;
   float TagScale() const;
+  float HomeTagScale() const;
+  // Pixels per canvas unit of the scene's interface.
+  float CanvasScale() const;
   void ReturnToPreviousScene();
   void PlaceOutline();
   void PlaceCounter(engine::Vec2 at, int length);

@@ -7,6 +7,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/board/canvas_manager.h"
+#include "game/board/screen_adaptation.h"
 #include "game/puzzle/ingame.h"
 #include "game/puzzle/tile_solution.h"
 #include "game/state/game_manager.h"
@@ -30,6 +31,12 @@ engine::Routine Ingame::SceneStart() {
     co_return;
   }
   if (Size() == 20) numberTagScaleRatio = 0.9f;
+  // The cameras widen before the board is built, so that every screen point the layout
+  // converts is one the player will see.
+  float xScaleMul = canvasManager ? canvasManager->xScaleMul : 1;
+  if (mainCamera) mainCamera->orthographicSize = 5 * xScaleMul;
+  if (uiCamera) uiCamera->orthographicSize = 5 * xScaleMul;
+  if (backgroundTR) backgroundTR->SetLocalScale(backgroundTR->LocalScale() * xScaleMul);
   SetTextures();
   SetBoard();
   SetInteractable();
@@ -44,10 +51,6 @@ engine::Routine Ingame::SceneStart() {
     if (zoomTuto) zoomTuto->SetActive(true);
   }
 
-  float xScaleMul = canvasManager ? canvasManager->xScaleMul : 1;
-  if (mainCamera) mainCamera->orthographicSize = 5 * xScaleMul;
-  if (uiCamera) uiCamera->orthographicSize = 5 * xScaleMul;
-  if (backgroundTR) backgroundTR->SetLocalScale(backgroundTR->LocalScale() * xScaleMul);
   bBoardReady = true;
 }
 
@@ -103,8 +106,10 @@ void Ingame::SetBoard() {
                                  y * pixelsPerTile);
   pixelBoardImage->Apply();
 
-  float k = screenH / screenW < 1.4f ? 1.4f : 1.65f;
+  float k = BoardWidthFactor(device.ScreenWidth(), device.ScreenHeight());
+  // The board's share is of the visible width before the cameras widened for a squat screen.
   float ortho = mainCamera ? mainCamera->orthographicSize : 5;
+  if (canvasManager) ortho /= canvasManager->xScaleMul;
   float d = ortho * screenW * k;
   pixelTileRenderer->sprite =
       engine::Sprite::FromImage(pixelBoardImage, size * pixelsPerTile * screenH / d, {0.5f, 0.5f});
@@ -132,6 +137,7 @@ void Ingame::SetBoard() {
   SetBoardCorner();
   CreateGridLines();
   CreateTags();
+  FitBoardToScreen();
   CreateGuideNumbers();
   CreateFocusLine();
   CreateSelectionArea();

@@ -206,8 +206,6 @@ void BuildIngameScene(engine::World& world) {
   Node& canvasNode = *parts.canvas;
   Node& safeNode = *parts.safeArea;
   auto& scaler = *canvasNode.GetComponent<engine::CanvasScaler>();
-  auto& canvasManager = canvasNode.AddComponent<CanvasManager>();
-  canvasManager.safeArea = safeNode.GetComponent<engine::UiRect>();
 
   Node& boardPos = safeNode.CreateChild("BoardPosOnCanvas");
   auto& boardPosRect = AddRect(boardPos, {1, 0.5f}, {-462, -120}, {10, 10});
@@ -250,6 +248,9 @@ void BuildIngameScene(engine::World& world) {
 
   Node& controllerNode = world.CreateNode("Ingame");
   auto& ingame = controllerNode.AddComponent<Ingame>();
+  // Starts after the controller's screen adjustment, so that its own choice of matching wins.
+  auto& canvasManager = canvasNode.AddComponent<CanvasManager>();
+  canvasManager.safeArea = safeNode.GetComponent<engine::UiRect>();
   ingame.uiCanvasScaler = {&scaler};
   backButton.GetComponent<engine::Button>()->onClick.AddListener([&ingame] { ingame.BackButton(); });
   ingame.mainCamera = &mainCamera;
@@ -290,6 +291,9 @@ void BuildIngameScene(engine::World& world) {
   ingame.selectionAreaOutlineColor = pal::kSelectionOutline;
   ingame.guideNumberColor = pal::kGuideNumber;
   BuildAutoPlayOverlay(safeNode, ingame);
+  // The hint demonstration's stop button takes the pens' place, so the pens stand for it.
+  for (Node* control : {&backButton, &optionButton, &hintButton, &fillPen.GetNode(), &crossPen.GetNode()})
+    ingame.layoutControls.emplace_back(control->GetComponent<engine::UiRect>());
   ResultBoards resultBoards = BuildResultBoards(world, safeNode);
   ingame.showSuccessBoard = resultBoards.showSuccessBoard;
   ingame.showFailBoard = resultBoards.showFailBoard;

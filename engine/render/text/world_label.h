@@ -23,6 +23,8 @@ class WorldLabel : public Component, public CameraDrawable {
 
   // The laid-out text at the raster scale it was last drawn with.
   const TextLayoutResult& Layout();
+  // The world rectangle the laid-out glyphs cover; empty (zero size, at the node) without text.
+  Rect WorldTextBounds();
 
   int Layer() const override { return layer; }
   int SortingOrder() const override { return sortingOrder; }
@@ -30,6 +32,8 @@ class WorldLabel : public Component, public CameraDrawable {
   void Draw(const CameraView& view, RenderBackend& backend) override;
 
  private:
+  // Box units (origin at the box's lower-left corner) to the node's local space.
+  Affine2 BoxToLocal() const;
   const TextLayoutResult& Relayout(float rasterScale);
 
   TextLayout layout;

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/state_dump.h"
+#include "engine/core/node.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text/world_label.h"
+#include "game/board/board_screen_rects.h"
+#include "game/board/ingame_gestures.h"
+#include "game/puzzle/ingame.h"
+#include "engine/core/math.h"
+#include "tests/support/case_names.h"
+#include "tests/support/opened_puzzle.h"
+
+namespace {
+
+using testing_support::OpenedPuzzle;
+
+struct Shape {
+  const char* name;
+  int width, height;
+};
+
+struct Puzzle {
+  const char* name;
+  int key, tile;
+  const char* from;
+};
+
+// Phones, a tall phone, tablets, a square foldable, landscape, and the narrowest and widest
+// desktop windows.
+constexpr Shape kShapes[] = {
+    {"phone", 1080, 1920},     {"small_phone", 720, 1280},  {"tall_phone", 1080, 2400},
+    {"tablet", 1536, 2048},    {"tablet_5_4", 1600, 2000},  {"tablet_tall", 1668, 2388},
+    {"square", 1080, 1080},    {"landscape", 2048, 1536},   {"window_1_2_5", 800, 2000},
+    {"window_2_1", 2000, 1000},
+};
+
+// The 10 x 10 is the tile whose board once ran off the right edge of a tablet.
+constexpr Puzzle kPuzzles[] = {{"ten", 10004, 13, "Chapter1_2"}, {"fifteen", 2001, 0, "Main"}, {"twenty", 3001, 0, "Main"}};
+
+struct Case {
+  std::string name;
+  Shape shape;
+  Puzzle puzzle;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+std::vector<Case> AllCases() {
+  std::vector<Case> cases;
+  for (const Shape& shape : kShapes)
+    for (const Puzzle& puzzle : kPuzzles) cases.push_back({std::string(shape.name) + "_" + puzzle.name, shape, puzzle});
+  return cases;
+}
+
+engine::Rect RectOf(const nlohmann::json& r) { return {r[0], r[1], r[2], r[3]}; }
+
+std::string Describe(const engine::Rect& r) {
+  return "[" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + ", " +
+         std::to_string(r.height) + "]";
+}
+
+class IngameScreenShapesTest : public testing::TestWithParam<Case> {};
+
+// Read from the state snapshot, as tools read it: the board, every clue and every control on
+// screen, and no control over the board, a clue or another control.
+TEST_P(IngameScreenShapesTest, BoardCluesAndControlsShareTheScreen) {
+  const Case& c = GetParam();
+  OpenedPuzzle opened(c.puzzle.key, c.puzzle.tile, c.puzzle.from, c.shape.width, c.shape.height);
+  ASSERT_NE(opened.ingame, nullptr);
+  nlohmann::json state = nlohmann::json::parse(pixeltale::DumpState(opened.app.World()))["ingame"];
+  ASSERT_TRUE(state.contains("boardRect"));
+
+  const engine::Rect screen{0, 0, static_cast<float>(c.shape.width), static_cast<float>(c.shape.height)};
+  auto onScreen = [&](const engine::Rect& r) {
+    constexpr float kSlack = 0.5f;
+    return r.x >= screen.x - kSlack && r.y >= screen.y - kSlack && r.XMax() <= screen.XMax() + kSlack &&
+           r.YMax() <= screen.YMax() + kSlack;
+  };
+  engine::Rect board = RectOf(state["boardRect"]);
+  EXPECT_TRUE(onScreen(board)) << "board " << Describe(board);
+
+  std::vector<std::pair<std::string, engine::Rect>> clues;
+  for (const char* list : {"rowClueRects", "colClueRects"}) {
+    ASSERT_EQ(state[list].size(), static_cast<size_t>(state["size"])) << list;
+    for (size_t i = 0; i < state[list].size(); ++i) clues.push_back({list + std::to_string(i), RectOf(state[list][i])});
+  }
+  for (const auto& [name, rect] : clues) EXPECT_TRUE(onScreen(rect)) << name << " " << Describe(rect);
+
+  const nlohmann::json& controls = state["controls"];
+  std::vector<std::string> names;
+  for (const auto& control : controls) names.push_back(control["name"]);
+  for (const char* expected : {"BackButton", "OptionButton", "HintButton", "FillPen", "CrossPen", "Heart"})
+    EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected << " is not dumped";
+
+  for (size_t i = 0; i < controls.size(); ++i) {
+    std::string name = controls[i]["name"];
+    engine::Rect rect = RectOf(controls[i]["rect"]);
+    EXPECT_TRUE(onScreen(rect)) << name << " " << Describe(rect);
+    EXPECT_FALSE(rect.Overlaps(board)) << name << " " << Describe(rect) << " over the board " << Describe(board);
+    for (const auto& [clue, clueRect] : clues)
+      EXPECT_FALSE(rect.Overlaps(clueRect)) << name << " " << Describe(rect) << " over " << clue << " " << Describe(clueRect);
+    for (size_t j = i + 1; j < controls.size(); ++j)
+      EXPECT_FALSE(rect.Overlaps(RectOf(controls[j]["rect"]))) << name << " over " << controls[j]["name"];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, IngameScreenShapesTest, testing::ValuesIn(AllCases()), testing_support::CaseName{});
+
+// Zoomed to the full, a 20 x 20 row clue that would grow past the screen's left edge keeps its
+// home size; shorter ones grow with the cells.
+TEST(IngameZoomedCluesTest, LongRowCluesStayOnScreenAndShortOnesGrow) {
+  OpenedPuzzle opened(3001);
+  pixeltale::Ingame& ingame = *opened.ingame;
+  auto scaleOf = [](const engine::Handle<engine::WorldLabel>& label) { return label->GetNode().Parent()->LocalScale().x; };
+  float home = scaleOf(ingame.horizontalTagTextList[0]);
+  engine::Vec2 center = ingame.pixelTileRenderer->WorldBounds().Center();
+  pixeltale::ZoomBoardAbout(ingame, 1.5f, center, {0, 0});
+  opened.app.Frames(1);
+
+  int grown = 0, kept = 0;
+  for (size_t y = 0; y < ingame.horizontalTagTextList.size(); ++y) {
+    auto& label = ingame.horizontalTagTextList[y];
+    engine::Rect rect = pixeltale::ClueScreenRect(ingame, *label);
+    EXPECT_GE(rect.x, 0) << "row " << y << " \"" << label->text << "\" leaves the screen";
+    float scale = scaleOf(label);
+    if (scale > home * 1.4f) ++grown;
+    if (scale == home) ++kept;
+  }
+  EXPECT_GT(grown, 0) << "clues with room grow with the zoom";
+  EXPECT_GT(kept, 0) << "this picture has a row clue too long to grow";
+  for (auto& label : ingame.verticalTagTextList)
+    EXPECT_LE(pixeltale::ClueScreenRect(ingame, *label).YMax(), 1920.0f) << "column \"" << label->text << "\"";
+}
+
+}  // namespace
