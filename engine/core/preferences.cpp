@@ -7,36 +7,71 @@
 
 namespace engine {
 
-Preferences::Preferences(std::string filePath) : path(std::move(filePath)) { Load(); }
+namespace {
 
-void Preferences::Load() {
-  values.clear();
-  if (path.empty()) return;
-  auto text = ReadWholeFile(path);
-  if (!text) return;
-  auto doc = nlohmann::json::parse(*text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    Log::Warning("preferences file ", path, " is corrupt; starting with empty preferences");
-    return;
-  }
-  for (auto& [key, value] : doc.items()) {
+using Values = std::map<std::string, Preferences::Value>;
+
+void TakeMembers(const nlohmann::json& object, Values& into) {
+  for (auto& [key, value] : object.items()) {
     if (value.is_number_integer())
-      values[key] = value.get<int>();
+      into[key] = value.get<int>();
     else if (value.is_number_float())
-      values[key] = value.get<float>();
+      into[key] = value.get<float>();
     else if (value.is_string())
-      values[key] = value.get<std::string>();
+      into[key] = value.get<std::string>();
     else
       Log::Warning("preferences: ignoring key ", key, " of unexpected type");
   }
 }
 
-void Preferences::Save() const {
-  if (path.empty()) return;
+// The file holds one member a line, so every line that still parses on its own is one value
+// saved from a file that does not parse as a whole.
+int TakeReadableLines(const std::string& text, Values& into) {
+  int taken = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    while (!line.empty() && (line.back() == ',' || line.back() == ' ' || line.back() == '\r')) line.pop_back();
+    if (line.find(':') == std::string::npos) continue;
+    auto member = nlohmann::json::parse("{" + line + "}", nullptr, false);
+    if (member.is_discarded() || member.size() != 1) continue;
+    TakeMembers(member, into);
+    ++taken;
+  }
+  return taken;
+}
+
+}  // namespace
+
+Preferences::Preferences(std::string filePath) : file(std::move(filePath)) { Load(); }
+
+void Preferences::Load() {
+  values.clear();
+  if (file.Path().empty()) return;
+  file.Load([this](const std::string& text, const std::string& source) { return Read(text, source); },
+            [this] { values.clear(); });
+}
+
+bool Preferences::Read(const std::string& text, const std::string& source) {
+  auto doc = nlohmann::json::parse(text, nullptr, false);
+  if (!doc.is_discarded() && doc.is_object()) {
+    TakeMembers(doc, values);
+    return true;
+  }
+  int taken = TakeReadableLines(text, values);
+  Log::Warning("preferences: ", source, " does not parse; ", taken, " settings read from its intact lines");
+  return false;
+}
+
+void Preferences::Save() {
+  if (file.Path().empty()) return;
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& [key, value] : values)
     std::visit([&](const auto& v) { doc[key] = v; }, value);
-  WriteFileAtomically(path, doc.dump(1));
+  file.Write(doc.dump(1));
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const {

@@ -5,10 +5,14 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/guarded_file.h"
+
 namespace engine {
 
-// Key-value settings in one JSON file, rewritten atomically after every change. A missing,
-// unreadable or corrupt file gives an empty store (with a log line), never a failure.
+// Key-value settings in one JSON file, rewritten atomically after every change, one key a line.
+// A missing file gives an empty store. A damaged one is never a failure and costs as little as
+// can be: the file is kept aside, the last good copy is read, and every line of the damaged file
+// that still reads is taken over it (see GuardedFile).
 class Preferences {
  public:
   using Value = std::variant<int, float, std::string>;
@@ -27,14 +31,17 @@ class Preferences {
   void DeleteAll();
   std::vector<std::string> Keys() const;
   const std::map<std::string, Value>& All() const { return values; }
-  const std::string& FilePath() const { return path; }
+  const std::string& FilePath() const { return file.Path(); }
+  // Saves that could not be written since the store was opened.
+  int FailedSaves() const { return file.FailedWrites(); }
 
  private:
   void Load();
-  void Save() const;
+  void Save();
   void Set(const std::string& key, Value value);
+  bool Read(const std::string& text, const std::string& source);
 
-  std::string path;
+  GuardedFile file;
   std::map<std::string, Value> values;
 };
 

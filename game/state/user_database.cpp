@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/file_io.h"
+#include "engine/core/guarded_file.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/services/cloud_save.h"
@@ -15,23 +16,27 @@
 namespace pixeltale {
 
 bool UserDatabase::bEncryption = true;
+int UserDatabase::failedSaves = 0;
 
 namespace {
 
 std::optional<UserData> current;
 std::string dataFolder;
 UserDatabase::DefaultRecordSource defaultRecordSource;
+std::optional<engine::GuardedFile> file;
 
 std::string DataFolder() {
   if (!dataFolder.empty()) return dataFolder;
   return engine::World::HasCurrent() ? engine::World::Current().GetServices().dataPath : std::string();
 }
 
-// Keeps a copy of a file the load could not fully use; the next save would otherwise replace it.
-void KeepRejectedFile(const std::string& path, const std::string& contents) {
-  std::string copy = path + UserDatabase::kRejectedSuffix;
-  if (engine::WriteFileAtomically(copy, contents))
-    engine::Log::Warning("user data: the unread file was copied to ", copy);
+// The guard of the file at the current path; a new path (another folder or world) starts a new
+// one, which trusts nothing until it has read or written the file.
+engine::GuardedFile* File() {
+  std::string path = UserDatabase::FilePath();
+  if (path.empty()) return nullptr;
+  if (!file || file->Path() != path) file.emplace(path);
+  return &*file;
 }
 
 }  // namespace
@@ -67,42 +72,39 @@ bool UserDatabase::HasUserDataFile() {
 bool UserDatabase::SaveUserData(bool bSaveToCloud, Callback callback) {
   std::string json = WriteUserDataJson(GetUserData());
   bool bWritten = false;
-  std::string path = FilePath();
+  engine::GuardedFile* target = File();
   // Encrypted in memory and written in one step, so the file never holds the progress in the
   // clear or half-written, whenever the game stops.
   std::optional<std::string> contents = bEncryption ? Encryption::EncryptData(json) : json;
-  if (path.empty())
+  if (!target)
     engine::Log::Error("user data: no data folder; progress not saved");
   else if (!contents)
     engine::Log::Error("user data: encryption failed; the file keeps its previous contents");
-  else
-    bWritten = engine::WriteFileAtomically(path, *contents);
+  else if (!(bWritten = target->Write(*contents)))
+    engine::Log::Error("user data: progress not saved");
+  if (!bWritten) ++failedSaves;
   if (bSaveToCloud) CloudSave::Current().SaveToCloud(json, std::move(callback));
   return bWritten;
 }
 
+int UserDatabase::FailedSaves() { return failedSaves; }
+
 void UserDatabase::LoadUserData() {
   UserData& data = GetUserData();
-  std::string path = FilePath();
-  if (path.empty() || !engine::FileExists(path)) {
+  engine::GuardedFile* source = File();
+  if (!source || !engine::FileExists(source->Path()))
     engine::Log::Message("user data: no file yet; starting from the defaults");
-    return;
-  }
-  std::optional<std::string> contents = engine::ReadWholeFile(path);
-  if (!contents) {
-    engine::Log::Warning("user data: ", path, " cannot be read; keeping the defaults");
-    return;
-  }
-  std::optional<std::string> json = bEncryption ? Encryption::DecryptData(*contents) : contents;
-  if (!json) {
-    engine::Log::Warning("user data: ", path, " does not decrypt; keeping the defaults");
-    KeepRejectedFile(path, *contents);
-    return;
-  }
-  if (!ReadUserDataJson(*json, data, "user data file")) {
-    engine::Log::Warning("user data: what was read before that stays; the rest keeps its defaults");
-    KeepRejectedFile(path, *contents);
-  }
+  if (!source) return;
+  source->Load(
+      [&data](const std::string& contents, const std::string& name) {
+        std::optional<std::string> json = bEncryption ? Encryption::DecryptData(contents) : contents;
+        if (!json) {
+          engine::Log::Warning("user data: ", name, " does not decrypt");
+          return false;
+        }
+        return ReadUserDataJson(*json, data, name);
+      },
+      [&data] { data = CreateDefaultUserData(); });
 }
 
 void UserDatabase::SetData(const std::string& cloudData) {

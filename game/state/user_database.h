@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/guarded_file.h"
 #include "game/state/user_data.h"
 
 namespace pixeltale {
@@ -16,7 +17,9 @@ class UserDatabase {
 
   static constexpr const char* kFileName = "UserData.json";
   // An unreadable file is kept here before the next save replaces it.
-  static constexpr const char* kRejectedSuffix = ".rejected";
+  static constexpr const char* kRejectedSuffix = engine::GuardedFile::kRejectedSuffix;
+  // The last file known to be whole, which stands in for one that does not read.
+  static constexpr const char* kBackupSuffix = engine::GuardedFile::kBackupSuffix;
 
   // Whether the file is encrypted; a plain file is kept only for development.
   static bool bEncryption;
@@ -29,8 +32,11 @@ class UserDatabase {
   // Writes the file atomically (the old one stays whole if this fails) and, if asked, hands the
   // plain text and the callback to the cloud save. Returns whether the file was written.
   static bool SaveUserData(bool bSaveToCloud, Callback callback = {});
-  // Reads the file into the current record. What cannot be read keeps its default, and a file
-  // that could not be read completely is copied aside so the next save does not erase it.
+  // Saves that could not be written since the program started.
+  static int FailedSaves();
+  // Reads the file into the current record. A file that could not be read completely is copied
+  // aside so the next save does not erase it; then the record is the last good copy with what
+  // could be read of the file over it (without a copy: the defaults under it).
   static void LoadUserData();
   // Merges a loaded cloud save into the current record and reports the result to the cloud save.
   // Empty text is a success that changes nothing; text that does not parse completely changes
@@ -43,6 +49,9 @@ class UserDatabase {
   static void SetDataFolder(std::string folder);
   // Where default records come from; empty means the catalogue manager.
   static void SetDefaultRecordSource(DefaultRecordSource source);
+
+ private:
+  static int failedSaves;
 };
 
 }  // namespace pixeltale

@@ -32,6 +32,14 @@ class UserDatabaseCrashTest : public userdata_testing::UserDatabaseTest {
     UserDatabaseTest::SetUp();
     UserDatabase::SetDefaultRecordSource(LargeDefault);
   }
+  // What a child killed between creating a temporary file and its rename leaves behind.
+  std::vector<std::string> TemporaryFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+      if (entry.path().filename().string().find(".tmp") != std::string::npos)
+        names.push_back(entry.path().filename().string());
+    return names;
+  }
 };
 
 TEST_F(UserDatabaseCrashTest, KilledSaveLeavesTheOldOrTheNewRecordWhole) {
@@ -48,7 +56,7 @@ TEST_F(UserDatabaseCrashTest, KilledSaveLeavesTheOldOrTheNewRecordWhole) {
 
   std::mt19937 random(7001);
   std::uniform_int_distribution<int> delayMicroseconds(0, 12000);
-  int olderSeen = 0, newerSeen = 0;
+  int olderSeen = 0, newerSeen = 0, killedMidWrite = 0;
   constexpr int kKills = 240;
   for (int round = 0; round < kKills; ++round) {
     pid_t child = fork();
@@ -66,8 +74,10 @@ TEST_F(UserDatabaseCrashTest, KilledSaveLeavesTheOldOrTheNewRecordWhole) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself in round " << round;
 
+    killedMidWrite += !TemporaryFiles().empty();
     UserDatabase::GetUserData() = LargeDefault();
     UserDatabase::LoadUserData();
+    ASSERT_EQ(TemporaryFiles(), std::vector<std::string>{}) << "round " << round << ": loading removes what the kill left";
     const UserData& loaded = UserDatabase::GetUserData();
     bool bOlder = loaded == older, bNewer = loaded == newer;
     ASSERT_TRUE(bOlder || bNewer) << "round " << round << ": the file is neither record";
@@ -76,10 +86,6 @@ TEST_F(UserDatabaseCrashTest, KilledSaveLeavesTheOldOrTheNewRecordWhole) {
   EXPECT_GT(olderSeen, 0);
   EXPECT_GT(newerSeen, 0) << "the child never finished a save, so nothing was tested";
   EXPECT_FALSE(engine::FileExists(FilePath() + UserDatabase::kRejectedSuffix));
-  // Each child killed between creating its temporary file and the rename leaves that file behind.
-  int killedMidWrite = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
-    killedMidWrite += entry.path().filename().string().rfind("UserData.json.tmp", 0) == 0;
   EXPECT_GT(killedMidWrite, kKills / 10) << "too few kills landed inside a write";
   RecordProperty("older", olderSeen);
   RecordProperty("newer", newerSeen);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/file_io.h"
 #include "game/state/encryption.h"
@@ -94,6 +95,56 @@ TEST_F(UserDatabaseFileTest, PartlyReadableFileKeepsWhatWasReadAndIsKeptAside) {
   expected.FindMapData(1001)->bClear = true;
   EXPECT_EQ(UserDatabase::GetUserData(), expected);
   EXPECT_EQ(engine::ReadWholeFile(FilePath() + ".rejected"), contents);
+}
+
+// A file that does not read whole is read over the last good copy, which each save keeps before
+// replacing a whole file: one damaged byte or one unknown picture key costs at most the one save
+// since that copy, never the progress after the damage.
+TEST_F(UserDatabaseFileTest, DamagedFileIsReadOverTheLastGoodCopy) {
+  UserData older = FixtureDefault();
+  older.hint = 5;
+  older.FindMapData(1001)->bClear = true;
+  older.FindMapData(10002)->completeDivision[0] = true;
+  UserData newer = older;
+  newer.hint = 4;
+  newer.FindMapData(1002)->bClear = true;
+  newer.FindMapData(10002)->completeDivision[1] = true;
+  UserData olderWithNewerHint = older;
+  olderWithNewerHint.hint = 4;
+
+  struct Case {
+    const char* name;
+    std::function<std::string(const std::string& file)> damage;
+    const UserData& expected;
+  };
+  std::string newerJson = WriteUserDataJson(newer);
+  std::string unknownPicture = newerJson;
+  unknownPicture.replace(unknownPicture.find("\"1002\""), 6, "\"4242\"");
+  const Case cases[] = {
+      {"a stray byte", [](std::string file) { return file.insert(file.size() / 2, "#"); }, older},
+      {"an unknown picture", [&](const std::string&) { return *pixeltale::Encryption::EncryptData(unknownPicture); },
+       olderWithNewerHint},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(FilePath() + UserDatabase::kBackupSuffix);
+    UserDatabase::GetUserData() = older;
+    ASSERT_TRUE(UserDatabase::SaveUserData(false));
+    std::string olderFile = *engine::ReadWholeFile(FilePath());
+    UserDatabase::GetUserData() = newer;
+    ASSERT_TRUE(UserDatabase::SaveUserData(false));
+    ASSERT_EQ(engine::ReadWholeFile(FilePath() + UserDatabase::kBackupSuffix), olderFile);
+    std::string damaged = c.damage(*engine::ReadWholeFile(FilePath()));
+    ASSERT_TRUE(engine::WriteFileAtomically(FilePath(), damaged));
+
+    UserDatabase::GetUserData() = FixtureDefault();
+    UserDatabase::LoadUserData();
+    EXPECT_EQ(UserDatabase::GetUserData(), c.expected);
+    EXPECT_EQ(engine::ReadWholeFile(FilePath() + UserDatabase::kRejectedSuffix), damaged);
+    ASSERT_TRUE(UserDatabase::SaveUserData(false));
+    EXPECT_EQ(engine::ReadWholeFile(FilePath() + UserDatabase::kBackupSuffix), olderFile)
+        << "the damaged file never becomes the good copy";
+  }
 }
 
 TEST(UserDatabaseCatalogueTest, DefaultRecordListsEveryShippedPicture) {
