@@ -10,7 +10,8 @@
 namespace pixeltale {
 
 int TypedLength(const std::string& text) {
-  engine::Utf8Reader reader(engine::StripRichText(text));
+  const std::string plain = engine::StripRichText(text);
+  engine::Utf8Reader reader(plain);
   int count = 0;
   for (char32_t c; reader.Next(c);) count += c != U'\n';
   return count;

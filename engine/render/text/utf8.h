@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -9,6 +10,8 @@ namespace engine {
 class Utf8Reader {
  public:
   explicit Utf8Reader(std::string_view text) : bytes(text) {}
+  // The reader only views its text, so a temporary string would be gone before the first read.
+  explicit Utf8Reader(std::string&&) = delete;
   bool Next(char32_t& codepoint);
 
  private:
