@@ -1,6 +1,7 @@
 #include "game/puzzle/success_board.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/node.h"
@@ -163,7 +164,9 @@ void SuccessBoard::CountReview() {
     preferences.SetInt(prefs::kReview, 1);
     return;
   }
-  int count = preferences.GetInt(prefs::kReview) + 1;
+  // A stored count at the top of the range stays there rather than wrapping round.
+  const int stored = preferences.GetInt(prefs::kReview);
+  const int count = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
   preferences.SetInt(prefs::kReview, count);
   if (count == GameManager::FirstReviewCount) ReviewPrompt::Current().Show();
 }

@@ -19,18 +19,20 @@ std::optional<std::string> ReadText(const Json& value) {
   return std::nullopt;
 }
 
+// Far more clears than there are pictures; a larger count is a typing slip, not an award.
+constexpr long long kMaxCount = 1000000;
+
 std::optional<int> ReadCount(const Json& value) {
+  long long n = -1;
   if (value.is_number_integer()) {
-    long long n = value.get<long long>();
-    if (n >= 0 && n <= 1000000) return static_cast<int>(n);
-    return std::nullopt;
+    n = value.get<long long>();
+  } else if (value.is_string()) {
+    const std::string text = value.get<std::string>();
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
   }
-  if (!value.is_string()) return std::nullopt;
-  const std::string text = value.get<std::string>();
-  int n = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty() || n < 0) return std::nullopt;
-  return n;
+  if (n < 0 || n > kMaxCount) return std::nullopt;
+  return static_cast<int>(n);
 }
 
 NormalAward ReadAward(const Json& entry, size_t index) {
@@ -76,7 +78,8 @@ std::vector<NormalAward> ParseNormalAwardList(const std::string& jsonText) {
 
 bool ReachesNewNormalAward(const std::vector<NormalAward>& awards, const std::string& category, int prevClearCount,
                            int clearCount) {
-  int threshold = 0;
+  // Each count is capped, so a wide sum cannot overflow however long the list is.
+  long long threshold = 0;
   for (const auto& award : awards) {
     if (award.category != category) continue;
     threshold += award.count;

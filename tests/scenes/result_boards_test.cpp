@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -153,7 +154,8 @@ TEST_F(ResultBoardsTest, TwentiethSuccessAsksForAReview) {
     int expected;
     int shown;
   };
-  for (const Case& c : {Case{-1, 1, 0}, Case{19, 20, 1}, Case{20, 21, 0}}) {
+  for (const Case& c : {Case{-1, 1, 0}, Case{19, 20, 1}, Case{20, 21, 0},
+                        Case{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 0}}) {
     review.shown = 0;
     Open(1001);
     auto& preferences = World().GetServices().preferences;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "game/state/normal_award_list.h"
@@ -30,11 +31,14 @@ TEST(NormalAwardListTest, ReadsTextOrNumbersAndKeepsEveryPosition) {
   EXPECT_EQ(awards[1].count, 5);
   EXPECT_EQ(awards[4].imageName, "Vase");
 
-  auto damaged = pixeltale::ParseNormalAwardList(R"([{"Category": "10", "Count": "five"}, 7, {"Count": 2}])");
-  ASSERT_EQ(damaged.size(), 3u) << "a damaged entry keeps its place";
+  auto damaged = pixeltale::ParseNormalAwardList(
+      R"([{"Category": "10", "Count": "five"}, 7, {"Count": 2}, {"Count": 2000000000}, {"Count": "2000000000"}])");
+  ASSERT_EQ(damaged.size(), 5u) << "a damaged entry keeps its place";
   EXPECT_EQ(damaged[0].count, 0);
   EXPECT_EQ(damaged[0].category, "10");
   EXPECT_EQ(damaged[2].count, 2);
+  EXPECT_EQ(damaged[3].count, 0) << "a count past the cap is unreadable";
+  EXPECT_EQ(damaged[4].count, 0) << "as text too";
   EXPECT_TRUE(pixeltale::ParseNormalAwardList("{\"Category\": \"10\"}").empty());
   EXPECT_TRUE(pixeltale::ParseNormalAwardList("[{").empty());
 }
@@ -65,6 +69,11 @@ TEST(NormalAwardListTest, NewAwardWhenAThresholdOfTheCategoryIsCrossed) {
                         Case{"20", 0, 50, false}, Case{"10", -1, 5, true}})
     EXPECT_EQ(pixeltale::ReachesNewNormalAward(awards, c.category, c.prev, c.cleared), c.bNew)
         << c.category << " " << c.prev << " -> " << c.cleared;
+
+  // Running sums past the int range: a wrapped sum would put the third threshold at 1.
+  const int most = std::numeric_limits<int>::max();
+  std::vector<NormalAward> huge{{"10", most, "A"}, {"10", most, "B"}, {"10", 3, "C"}};
+  EXPECT_FALSE(pixeltale::ReachesNewNormalAward(huge, "10", 0, 5));
 }
 
 TEST(NormalClearCountTest, CountsSolvedTilesAndClearedSingleTilePictures) {
