@@ -5,6 +5,12 @@
 
 namespace engine {
 
+bool CheckSampleRate(int64_t rate, std::string& error) {
+  if (rate >= 1000 && rate <= 384000) return true;
+  error = "implausible sample rate " + std::to_string(rate);
+  return false;
+}
+
 Pcm ResampleLinear(const Pcm& source, int targetRate) {
   int64_t frames = source.FrameCount();
   if (source.sampleRate == targetRate || frames == 0 || source.sampleRate <= 0 || targetRate <= 0) {

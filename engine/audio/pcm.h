@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -13,6 +14,10 @@ struct Pcm {
 
   int64_t FrameCount() const { return channels > 0 ? static_cast<int64_t>(samples.size()) / channels : 0; }
 };
+
+// False, with the reason in `error`, for a rate only a damaged header holds: resampling from it
+// would make a clip of absurd length.
+bool CheckSampleRate(int64_t rate, std::string& error);
 
 // Converts to targetRate by linear interpolation between neighbouring frames; the same data
 // when the rates already agree.

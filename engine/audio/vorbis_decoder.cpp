@@ -13,7 +13,9 @@
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#ifndef __clang__
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #pragma GCC diagnostic ignored "-Wpedantic"
 #define STB_VORBIS_NO_PUSHDATA_API
 #include "stb_vorbis.h"
@@ -44,6 +46,10 @@ std::optional<Pcm> DecodeVorbis(const std::string& bytes, std::string& error) {
   if (channels < 1 || channels > 2) {
     std::free(decoded);
     error = "only mono or stereo is supported, not " + std::to_string(channels) + " channels";
+    return std::nullopt;
+  }
+  if (!CheckSampleRate(rate, error)) {
+    std::free(decoded);
     return std::nullopt;
   }
   Pcm pcm;

@@ -70,10 +70,7 @@ std::optional<Pcm> DecodeWav(const std::string& bytes, std::string& error) {
         error = "only mono or stereo is supported";
         return std::nullopt;
       }
-      if (format.sampleRate < 1000 || format.sampleRate > 384000) {
-        error = "implausible sample rate " + std::to_string(format.sampleRate);
-        return std::nullopt;
-      }
+      if (!CheckSampleRate(format.sampleRate, error)) return std::nullopt;
       // Writers that stream leave the size unset or too large: keep the whole frames there are.
       size_t length = std::min<size_t>(size, available);
       length -= length % format.blockAlign;

@@ -54,6 +54,20 @@ std::string MakeWav(const std::vector<int16_t>& samples, WavShape shape = {}) {
   return out + body;
 }
 
+std::string ToneOgg() {
+  auto bytes = engine::ReadWholeFile(std::string(PIXELTALE_SOURCE_DIR) + "/tests/engine/audio/fixtures/tone.ogg");
+  return bytes ? *bytes : std::string();
+}
+
+// The tone with another rate in its identification header (little-endian, 40 bytes in: the page
+// header, one lacing byte, the packet type and "vorbis", the version, the channel count).
+std::string ToneOggAtRate(uint32_t rate) {
+  std::string bytes = ToneOgg();
+  if (bytes.size() < 44) return bytes;
+  for (int k = 0; k < 4; ++k) bytes[40 + k] = static_cast<char>((rate >> (8 * k)) & 0xFF);
+  return bytes;
+}
+
 class LogCapture {
  public:
   LogCapture() {
@@ -97,6 +111,8 @@ TEST(ClipDecoding, DamagedOrUnsupportedInputIsRejectedWithAReason) {
       {"cut inside fmt", whole.substr(0, 30), "fmt"},
       {"no data chunk", whole.substr(0, 36), "no data"},
       {"broken Ogg", "OggS" + std::string(100, 'x'), "Vorbis"},
+      {"Ogg at 500 Hz", ToneOggAtRate(500), "sample rate"},
+      {"Ogg rate past the int range", ToneOggAtRate(3000000000u), "sample rate"},
   };
   for (const auto& c : cases) {
     LogCapture log;
@@ -115,9 +131,7 @@ TEST(ClipDecoding, TruncatedWavDataKeepsTheWholeFramesThereAre) {
 }
 
 TEST(ClipDecoding, OggVorbisToneDecodesAndIsResampled) {
-  auto bytes = engine::ReadWholeFile(std::string(PIXELTALE_SOURCE_DIR) + "/tests/engine/audio/fixtures/tone.ogg");
-  ASSERT_TRUE(bytes);
-  auto clip = engine::AudioClip::Decode("tone", *bytes, 44100);
+  auto clip = engine::AudioClip::Decode("tone", ToneOgg(), 44100);
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip->Channels(), 1);
   EXPECT_EQ(clip->SampleRate(), 44100);
