@@ -8,7 +8,7 @@
 namespace engine {
 
 class Node;
-class Sprite;
+struct Sprite;
 
 // A rectangular window: everything drawn by renderers on its node and below it in the tree is
 // cut to the mask's world rectangle. Masks inside masks clip to the overlap of both. The clip

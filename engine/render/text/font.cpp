@@ -61,6 +61,8 @@ int Font::GlyphIndex(char32_t codepoint) const {
   return stbtt_FindGlyphIndex(&impl->info, static_cast<int>(codepoint));
 }
 
+int Font::GlyphCount() const { return impl->info.numGlyphs; }
+
 float Font::ScaleForSize(float pixelSize) const { return stbtt_ScaleForMappingEmToPixels(&impl->info, pixelSize); }
 
 int Font::Advance(int glyph) const {

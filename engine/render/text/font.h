@@ -28,6 +28,8 @@ class Font {
   // 0 is the font's "missing glyph".
   int GlyphIndex(char32_t codepoint) const;
   bool HasGlyph(char32_t codepoint) const { return GlyphIndex(codepoint) != 0; }
+  // Glyph indices run from 0 to GlyphCount() - 1.
+  int GlyphCount() const;
 
   // Scale that maps one em to pixelSize pixels.
   float ScaleForSize(float pixelSize) const;
