@@ -169,12 +169,15 @@ void Image::SetPixel(int x, int y, Color32 color) {
 }
 
 void Image::Fill(Color32 color) {
-  for (size_t i = 0; i < pixels.size(); i += 4) {
-    pixels[i] = color.r;
-    pixels[i + 1] = color.g;
-    pixels[i + 2] = color.b;
-    pixels[i + 3] = color.a;
-  }
+  if (color.r == color.g && color.g == color.b && color.b == color.a)
+    std::memset(pixels.data(), color.r, pixels.size());
+  else
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+      pixels[i] = color.r;
+      pixels[i + 1] = color.g;
+      pixels[i + 2] = color.b;
+      pixels[i + 3] = color.a;
+    }
   MarkDirty(0, 0, width, height);
 }
 

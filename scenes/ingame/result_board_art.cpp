@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -63,23 +63,49 @@ void BlendOver(Image& image, int x, int y, Color color) {
   image.SetPixel(x, y, engine::Color32::From({mix(color.r, below.r), mix(color.g, below.g), mix(color.b, below.b), a}));
 }
 
-// Fills what `inside` covers (pixel coordinates, y up), 4 x 4 samples a pixel for smooth edges.
-void FillShape(Image& image, Color color, const std::function<bool(float, float)>& inside) {
+// A shape in pixel coordinates (y up): `inside` decides one sample exactly; `distance` is its
+// signed distance to the edge (negative inside), or any bound no larger in size, so a pixel
+// whose centre lies clearly off the edge is decided without sampling.
+template <typename Inside, typename Distance>
+struct Shape {
+  Inside inside;
+  Distance distance;
+};
+template <typename Inside, typename Distance>
+Shape(Inside, Distance) -> Shape<Inside, Distance>;
+
+// Past the half diagonal of a pixel, with room for rounding, all of a pixel's samples agree.
+constexpr float kClearOfEdge = 0.75f;
+
+// Fills what the shape covers, 4 x 4 samples a pixel for smooth edges; only pixels on the edge
+// are sampled, the others are wholly in or out.
+template <typename S>
+void FillShape(Image& image, Color color, const S& shape) {
   for (int y = 0; y < image.Height(); ++y)
     for (int x = 0; x < image.Width(); ++x) {
-      int covered = 0;
-      for (int sy = 0; sy < 4; ++sy)
-        for (int sx = 0; sx < 4; ++sx) covered += inside(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4);
+      float distance = shape.distance(x + 0.5f, y + 0.5f);
+      if (distance >= kClearOfEdge) continue;
+      int covered = 16;
+      if (distance > -kClearOfEdge) {
+        covered = 0;
+        for (int sy = 0; sy < 4; ++sy)
+          for (int sx = 0; sx < 4; ++sx) covered += shape.inside(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4);
+      }
       if (covered) BlendOver(image, x, y, color.WithAlpha(color.a * covered / 16.0f));
     }
 }
 
-std::function<bool(float, float)> RoundedBox(float left, float bottom, float width, float height, float radius) {
-  return [=](float x, float y) {
-    float qx = std::max(std::abs(x - (left + width / 2)) - (width / 2 - radius), 0.0f);
-    float qy = std::max(std::abs(y - (bottom + height / 2)) - (height / 2 - radius), 0.0f);
-    return qx * qx + qy * qy <= radius * radius;
-  };
+auto RoundedBox(float left, float bottom, float width, float height, float radius) {
+  const float cx = left + width / 2, cy = bottom + height / 2, hx = width / 2 - radius, hy = height / 2 - radius;
+  return Shape{[=](float x, float y) {
+                 float qx = std::max(std::abs(x - cx) - hx, 0.0f);
+                 float qy = std::max(std::abs(y - cy) - hy, 0.0f);
+                 return qx * qx + qy * qy <= radius * radius;
+               },
+               [=](float x, float y) {
+                 float qx = std::abs(x - cx) - hx, qy = std::abs(y - cy) - hy;
+                 return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
+               }};
 }
 
 float SegmentDistance(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
@@ -117,17 +143,26 @@ std::shared_ptr<Image> PixelText(const std::string& text, int dot, Color top, Co
         if (glyph->rows[r][c] == '1') dots[r * dotsWide + column + c] = true;
     column += GlyphWidth(*glyph) + 1;
   }
-  auto isLetter = [&](int px, int py) {  // py counted from the image's top
-    int dx = (px - outline), dy = (py - outline);
-    if (dx < 0 || dy < 0 || dx >= dotsWide * dot || dy >= kGlyphRows * dot) return false;
-    return static_cast<bool>(dots[(dy / dot) * dotsWide + dx / dot]);
+  // Which pixels the letters cover and which lie within `outline` of them (a square reach),
+  // rows counted from the image's top; the reach spreads along rows, then along columns.
+  std::vector<uint8_t> letter(static_cast<size_t>(width) * height, 0);
+  for (int py = outline; py < outline + kGlyphRows * dot; ++py)
+    for (int px = outline; px < outline + dotsWide * dot; ++px)
+      letter[py * width + px] = dots[((py - outline) / dot) * dotsWide + (px - outline) / dot];
+  auto spread = [&](const std::vector<uint8_t>& from, int step, int count, int length) {
+    std::vector<uint8_t> to(from.size(), 0);
+    for (int line = 0; line < count; ++line) {
+      const int start = step == 1 ? line * width : line;
+      for (int i = 0; i < length; ++i) {
+        if (!from[start + i * step]) continue;
+        for (int j = std::max(0, i - outline); j <= std::min(length - 1, i + outline); ++j) to[start + j * step] = 1;
+      }
+    }
+    return to;
   };
-  auto isRim = [&](int px, int py) {
-    for (int oy = -outline; oy <= outline; ++oy)
-      for (int ox = -outline; ox <= outline; ++ox)
-        if (isLetter(px + ox, py + oy)) return true;
-    return false;
-  };
+  const std::vector<uint8_t> rim = spread(spread(letter, 1, height, width), width, width, height);
+  auto isLetter = [&](int px, int py) { return letter[py * width + px] != 0; };
+  auto isRim = [&](int px, int py) { return py >= 0 && rim[py * width + px] != 0; };
   auto image = std::make_shared<Image>(width, height);
   image->filter = engine::FilterMode::Point;
   for (int py = 0; py < height; ++py)
@@ -189,11 +224,13 @@ std::shared_ptr<Image> NextIcon(int side) {
   auto image = NewImage(side, side);
   float s = static_cast<float>(side), stroke = s * 0.14f;
   engine::Vec2 tail{s * 0.2f, s * 0.5f}, tip{s * 0.78f, s * 0.5f}, upper{s * 0.52f, s * 0.78f}, lower{s * 0.52f, s * 0.22f};
-  FillShape(*image, Color::White(), [=](float x, float y) {
+  auto strokes = [=](float x, float y) {
     engine::Vec2 p{x, y};
-    float d = std::min({SegmentDistance(p, tail, tip), SegmentDistance(p, upper, tip), SegmentDistance(p, lower, tip)});
-    return d <= stroke / 2;
-  });
+    return std::min({SegmentDistance(p, tail, tip), SegmentDistance(p, upper, tip), SegmentDistance(p, lower, tip)});
+  };
+  FillShape(*image, Color::White(),
+            Shape{[=](float x, float y) { return strokes(x, y) <= stroke / 2; },
+                  [=](float x, float y) { return strokes(x, y) - stroke / 2; }});
   image->Apply();
   return image;
 }
@@ -205,25 +242,46 @@ std::shared_ptr<Image> RetryIcon(int side) {
   // The arc runs anticlockwise from 60 degrees round to 350; the head sits at its start,
   // pointing back along the way round.
   constexpr float kFrom = 60, kTo = 350;
-  FillShape(*image, Color::White(), [=](float x, float y) {
-    engine::Vec2 p = engine::Vec2{x, y} - centre;
+  auto direction = [](float degrees) {
+    const float rad = degrees * std::numbers::pi_v<float> / 180;
+    return engine::Vec2{std::cos(rad), std::sin(rad)};
+  };
+  auto onArcSpan = [=](engine::Vec2 p) {
     float angle = std::atan2(p.y, p.x) * 180 / std::numbers::pi_v<float>;
     if (angle < 0) angle += 360;
-    return angle >= kFrom && angle <= kTo && std::abs(p.Length() - radius) <= stroke / 2;
-  });
-  const float rad = kFrom * std::numbers::pi_v<float> / 180;
-  engine::Vec2 onArc = centre + engine::Vec2{std::cos(rad), std::sin(rad)} * radius;
-  engine::Vec2 outward{std::cos(rad), std::sin(rad)}, backward{std::sin(rad), -std::cos(rad)};
+    return angle >= kFrom && angle <= kTo;
+  };
+  // The span's edges are the two rays from the centre at its ends, reaching past the image.
+  const engine::Vec2 fromRay = direction(kFrom) * (2 * s), toRay = direction(kTo) * (2 * s);
+  FillShape(*image, Color::White(),
+            Shape{[=](float x, float y) {
+                    engine::Vec2 p = engine::Vec2{x, y} - centre;
+                    return onArcSpan(p) && std::abs(p.Length() - radius) <= stroke / 2;
+                  },
+                  [=](float x, float y) {
+                    engine::Vec2 p = engine::Vec2{x, y} - centre;
+                    float ring = std::abs(p.Length() - radius) - stroke / 2;
+                    float spanEdge = std::min(SegmentDistance(p, {}, fromRay), SegmentDistance(p, {}, toRay));
+                    return std::max(ring, onArcSpan(p) ? -spanEdge : spanEdge);
+                  }});
+  const engine::Vec2 outward = direction(kFrom), onArc = centre + outward * radius;
+  const engine::Vec2 backward{outward.y, -outward.x};
   engine::Vec2 a = onArc + outward * (stroke * 1.5f), b = onArc - outward * (stroke * 1.5f),
                c = onArc + backward * (stroke * 1.9f);
   auto edge = [](engine::Vec2 p, engine::Vec2 from, engine::Vec2 to) {
     return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
   };
-  FillShape(*image, Color::White(), [=](float x, float y) {
+  auto inHead = [=](float x, float y) {
     engine::Vec2 p{x, y};
     float e0 = edge(p, a, b), e1 = edge(p, b, c), e2 = edge(p, c, a);
     return (e0 >= 0 && e1 >= 0 && e2 >= 0) || (e0 <= 0 && e1 <= 0 && e2 <= 0);
-  });
+  };
+  FillShape(*image, Color::White(), Shape{inHead, [=](float x, float y) {
+                                            engine::Vec2 p{x, y};
+                                            float rim = std::min({SegmentDistance(p, a, b), SegmentDistance(p, b, c),
+                                                                  SegmentDistance(p, c, a)});
+                                            return inHead(x, y) ? -rim : rim;
+                                          }});
   image->Apply();
   return image;
 }

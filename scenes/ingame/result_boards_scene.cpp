@@ -121,11 +121,30 @@ engine::Button& MakeIconButton(Node& root, const char* name, float x, Color colo
   return button;
 }
 
-std::vector<engine::Sprite> SizeBadgeSprites() {
-  std::vector<engine::Sprite> sprites;
-  for (int i = 0; i < 3; ++i)
-    sprites.push_back(engine::Sprite::FromImage(art::SizeBadge(kBadgeCaptions[i], kBadgeColors[i])));
-  return sprites;
+// The boards' pictures, drawn on the first puzzle start and shared by every later one: they
+// never change, and drawing them takes longer than building the rest of the scene.
+struct BoardArt {
+  std::vector<engine::Sprite> sizeBadges;
+  std::shared_ptr<engine::Image> clearText, failText, sparkle, gridIcon, nextIcon, retryIcon, brokenHeart;
+};
+
+const BoardArt& Art() {
+  static const BoardArt art = [] {
+    BoardArt drawn;
+    for (int i = 0; i < 3; ++i)
+      drawn.sizeBadges.push_back(engine::Sprite::FromImage(art::SizeBadge(kBadgeCaptions[i], kBadgeColors[i])));
+    drawn.clearText = art::PixelText("CLEAR!", 14, Color::FromHex(0xFFE27AFF), Color::FromHex(0xFFA43AFF),
+                                     Color::FromHex(0x6B3A12FF), 6);
+    drawn.failText = art::PixelText("FAILED", 14, Color::FromHex(0xFF8A8EFF), Color::FromHex(0xE0404AFF),
+                                    Color::FromHex(0x4A1520FF), 6);
+    drawn.sparkle = art::Sparkle(128);
+    drawn.gridIcon = art::GridIcon(96);
+    drawn.nextIcon = art::NextIcon(96);
+    drawn.retryIcon = art::RetryIcon(96);
+    drawn.brokenHeart = art::Heart(240, palette::kHeart, palette::kHeartShine, true);
+    return drawn;
+  }();
+  return art;
 }
 
 engine::UiImage& MakeSizeBadge(Node& panel, Vec2 position, const std::vector<engine::Sprite>& sprites) {
@@ -181,19 +200,17 @@ SuccessBoard& BuildSuccessBoard(engine::World& world, Node& safeArea) {
   constexpr Vec2 kPanelRest{0, 100};
   Node& panel = MakePanel(root, kPanelRest, {860, 1100});
   ScatterConfetti(panel);
-  MakePixelCaption(panel, "ClearText", {0.5f, 1}, {0, 0},
-                   art::PixelText("CLEAR!", 14, Color::FromHex(0xFFE27AFF), Color::FromHex(0xFFA43AFF),
-                                  Color::FromHex(0x6B3A12FF), 6));
+  MakePixelCaption(panel, "ClearText", {0.5f, 1}, {0, 0}, Art().clearText);
 
   auto& board = root.AddComponent<SuccessBoard>();
-  board.sizeTextSprites = SizeBadgeSprites();
+  board.sizeTextSprites = Art().sizeBadges;
   board.sizeTextImage = &MakeSizeBadge(panel, {0, 410}, board.sizeTextSprites);
 
   Node& effectHolder = panel.CreateChild("Effect");
   AddRect(effectHolder, {0.5f, 0.5f}, {0, 410}, {10, 10});
   Node& effect = effectHolder.CreateChild("EffectImage");
   AddRect(effect, {0.5f, 0.5f}, {-100, 14}, {150, 150});
-  board.effectImage = &AddPicture(effect, art::Sparkle(128), Color::FromHex(0xFFF6D0FF).WithAlpha(0));
+  board.effectImage = &AddPicture(effect, Art().sparkle, Color::FromHex(0xFFF6D0FF).WithAlpha(0));
 
   Node& frame = panel.CreateChild("Frame");
   AddRect(frame, {0.5f, 0.5f}, {0, 30}, {620, 620});
@@ -219,8 +236,8 @@ SuccessBoard& BuildSuccessBoard(engine::World& world, Node& safeArea) {
   label.lineSpacing = 0.85f;
   board.resultText = &label;
 
-  board.listButton = &MakeIconButton(root, "ListButton", -kButtonSpread, kListButton, art::GridIcon(96), kListIcon);
-  board.nextButton = &MakeIconButton(root, "NextButton", kButtonSpread, kGoButton, art::NextIcon(96), kGoIcon);
+  board.listButton = &MakeIconButton(root, "ListButton", -kButtonSpread, kListButton, Art().gridIcon, kListIcon);
+  board.nextButton = &MakeIconButton(root, "NextButton", kButtonSpread, kGoButton, Art().nextIcon, kGoIcon);
   board.textAsset = ReadNormalAwardList(world);
   AddEntrance(root, kPanelRest);
   root.SetActive(false);
@@ -233,18 +250,16 @@ FailBoard& BuildFailBoard(Node& safeArea) {
   Node& panel = MakePanel(root, kPanelRest, {820, 860});
   Node& heart = panel.CreateChild("BrokenHeart");
   AddRect(heart, {0.5f, 0.5f}, {0, 230}, {240, 240});
-  AddPicture(heart, art::Heart(240, palette::kHeart, palette::kHeartShine, true));
+  AddPicture(heart, Art().brokenHeart);
 
   auto& board = root.AddComponent<FailBoard>();
-  Node& failText = MakePixelCaption(panel, "FailText", {0.5f, 0.5f}, {0, 10},
-                                    art::PixelText("FAILED", 14, Color::FromHex(0xFF8A8EFF),
-                                                   Color::FromHex(0xE0404AFF), Color::FromHex(0x4A1520FF), 6));
+  Node& failText = MakePixelCaption(panel, "FailText", {0.5f, 0.5f}, {0, 10}, Art().failText);
   board.failTextImage = failText.GetComponent<engine::UiImage>();
   board.failTextImage->color.a = 0;
-  board.sizeTextSprites = SizeBadgeSprites();
+  board.sizeTextSprites = Art().sizeBadges;
   board.sizeTextImage = &MakeSizeBadge(panel, {0, -230}, board.sizeTextSprites);
-  board.listButton = &MakeIconButton(root, "ListButton", -kButtonSpread, kListButton, art::GridIcon(96), kListIcon);
-  board.retryButton = &MakeIconButton(root, "RetryButton", kButtonSpread, kGoButton, art::RetryIcon(96), kGoIcon);
+  board.listButton = &MakeIconButton(root, "ListButton", -kButtonSpread, kListButton, Art().gridIcon, kListIcon);
+  board.retryButton = &MakeIconButton(root, "RetryButton", kButtonSpread, kGoButton, Art().retryIcon, kGoIcon);
   AddEntrance(root, kPanelRest);
   root.SetActive(false);
   return board;
