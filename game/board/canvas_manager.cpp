@@ -11,11 +11,13 @@
 namespace pixeltale {
 
 void CanvasManager::Fit() {
+  auto& device = GetWorld().GetServices().device;
+  fittedWidth = device.ScreenWidth();
+  fittedHeight = device.ScreenHeight();
   auto* canvas = GetNode().GetComponent<engine::Canvas>();
   auto* scaler = GetNode().GetComponent<engine::CanvasScaler>();
   if (!safeArea || !canvas || !scaler) return;
-  auto& device = GetWorld().GetServices().device;
-  float w = static_cast<float>(device.ScreenWidth()), h = static_cast<float>(device.ScreenHeight());
+  float w = static_cast<float>(fittedWidth), h = static_cast<float>(fittedHeight);
 
   // The safe area's size in canvas units under each match, measured from the screen itself:
   // the layout seen so far may belong to a match that another component has just changed.
@@ -39,6 +41,16 @@ void CanvasManager::Fit() {
   xScaleMul = fit.xScaleMul;
   newY = fit.newY;
   safeArea->SetSizeDelta(fit.sizeOffset);
+}
+
+void CanvasManager::OnUpdate() {
+  auto& device = GetWorld().GetServices().device;
+  if (device.ScreenWidth() == fittedWidth && device.ScreenHeight() == fittedHeight) return;
+  if (onScreenChanged) {
+    onScreenChanged();
+  } else {
+    Fit();
+  }
 }
 
 }  // namespace pixeltale

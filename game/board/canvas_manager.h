@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -24,11 +26,19 @@ class CanvasManager : public engine::Behaviour {
   float newY = 1;
   engine::Vec2 safeAreaSize, safeAreaMatchWidthSize, safeAreaMatchHeightSize;
 
+  // Told when the screen changes size, in place of fitting again, so that the scene can
+  // adapt in its own order.
+  std::function<void()> onScreenChanged;
+
   // Runs once before the first frame; callable again after the screen changed.
   void Fit();
 
  protected:
   void OnStart() override { Fit(); }
+  void OnUpdate() override;
+
+ private:
+  int fittedWidth = 0, fittedHeight = 0;
 };
 
 }  // namespace pixeltale

@@ -27,10 +27,6 @@ constexpr engine::Vec2 kHeartOffset{-0.7f, -0.3f};
 
 engine::Rect Inset(engine::Rect r, float by) { return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by}; }
 
-float PixelsPerWorldUnit(const engine::Camera& camera, float screenHeight) {
-  return screenHeight / (2 * camera.orthographicSize);
-}
-
 }  // namespace
 
 float Ingame::CanvasScale() const {
@@ -39,14 +35,17 @@ float Ingame::CanvasScale() const {
 }
 
 void Ingame::FitBoardToScreen() {
-  if (!mainCamera) return;
+  if (!mainCamera || !pixelTileRenderer) return;
   auto& device = GetWorld().GetServices().device;
-  float screenW = static_cast<float>(device.ScreenWidth()), screenH = static_cast<float>(device.ScreenHeight());
+  int width = device.ScreenWidth(), height = device.ScreenHeight();
+  float screenW = static_cast<float>(width), screenH = static_cast<float>(height);
+  if (engine::Canvas* canvas = heart ? heart->GetCanvas() : nullptr) canvas->UpdateLayout();
   float unit = CanvasScale();
+  float xScaleMul = canvasManager ? canvasManager->xScaleMul : 1;
 
   BoardFitRequest request;
   request.area = Inset(device.SafeArea(), kScreenMargin * unit);
-  float reserve = BottomReserve(device.ScreenWidth(), device.ScreenHeight());
+  float reserve = BottomReserve(width, height);
   if (request.area.y < reserve) {
     request.area.height -= reserve - request.area.y;
     request.area.y = reserve;
@@ -54,31 +53,31 @@ void Ingame::FitBoardToScreen() {
   request.boardRightLimit = request.area.XMax();
   if (canvasManager && canvasManager->safeArea)
     request.boardRightLimit = std::min(request.boardRightLimit, UiScreenRect(*canvasManager->safeArea).XMax() - kScreenMargin * unit);
-  request.board = BoardScreenRect(*this);
+
+  // Where the board would stand with its share of the width, centred on its anchor.
+  float side = BoardWidthFactor(width, height) / 2 * screenW / xScaleMul;
+  engine::Vec2 anchor = boardPosOnCanvas ? boardPosOnCanvas->LocalToScreen().Apply({0, 0}) : engine::Vec2{screenW / 2, screenH / 2};
+  request.board = {anchor.x - side / 2, anchor.y - side / 2, side, side};
+  // The clues measured as they stand now, in proportion to that board.
+  engine::Rect now = BoardScreenRect(*this);
+  float toPreferred = side / now.width;
   for (auto& label : horizontalTagTextList)
-    if (label) request.clueLeft = std::max(request.clueLeft, request.board.x - ClueScreenRect(*this, *label).x);
+    if (label) request.clueLeft = std::max(request.clueLeft, (now.x - ClueScreenRect(*this, *label).x) * toPreferred);
   for (auto& label : verticalTagTextList)
-    if (label) request.clueTop = std::max(request.clueTop, ClueScreenRect(*this, *label).YMax() - request.board.YMax());
+    if (label) request.clueTop = std::max(request.clueTop, (ClueScreenRect(*this, *label).YMax() - now.YMax()) * toPreferred);
+  float boardWorld = FillBounds().width;
   if (heart) {
     float half = UiScreenRect(*heart).height / 2;
-    float drop = std::max(-kHeartOffset.y * PixelsPerWorldUnit(*mainCamera, screenH), half + kHeartGap * unit);
+    float drop = std::max(-kHeartOffset.y * side / boardWorld, half + kHeartGap * unit);
     request.livesStrip = drop + half;
   }
   for (auto& control : layoutControls)
     if (control) request.controls.push_back(Inset(ControlScreenRect(*control), -kControlGap * unit));
 
   engine::Rect fitted = FitBoard(request);
-  float ratio = fitted.width / request.board.width;
-  engine::Node& cameraNode = mainCamera->GetNode();
-  mainCamera->orthographicSize /= ratio;
-  float worldPerPixel = 1 / PixelsPerWorldUnit(*mainCamera, screenH);
-  engine::Vec2 boardCenter = FillBounds().Center();
-  engine::Vec2 camera = boardCenter - (fitted.Center() - engine::Vec2{screenW / 2, screenH / 2}) * worldPerPixel;
-  cameraNode.SetPosition({camera, cameraNode.Position().z});
-  if (backgroundTR) {
-    backgroundTR->SetPosition({camera, backgroundTR->Position().z});
-    backgroundTR->SetLocalScale(backgroundTR->LocalScale() / ratio);
-  }
+  float ortho = boardWorld * screenH / (2 * fitted.width);
+  engine::Vec2 camera = FillBounds().Center() - (fitted.Center() - engine::Vec2{screenW / 2, screenH / 2}) * (boardWorld / fitted.width);
+  SetMainCameraView(ortho, camera);
 
   // While zoomed, clues grow towards the screen's edge but never into a control.
   float left = request.area.x, top = request.area.YMax();
@@ -89,6 +88,35 @@ void Ingame::FitBoardToScreen() {
   rowClueLimitX = mainCamera->ScreenToWorldPoint({left, 0}).x;
   columnClueLimitY = mainCamera->ScreenToWorldPoint({0, top}).y;
   SetBoardCorner();
+}
+
+// The background fills the view at any size, so it follows the camera.
+void Ingame::SetMainCameraView(float orthographicSize, engine::Vec2 position) {
+  float before = mainCamera->orthographicSize;
+  mainCamera->orthographicSize = orthographicSize;
+  engine::Node& cameraNode = mainCamera->GetNode();
+  cameraNode.SetPosition({position, cameraNode.Position().z});
+  if (backgroundTR) {
+    backgroundTR->SetPosition({position, backgroundTR->Position().z});
+    backgroundTR->SetLocalScale(backgroundTR->LocalScale() * (orthographicSize / before));
+  }
+}
+
+// A desktop window changed shape: the interface adapts again and the board is framed anew, at
+// home scale, with nothing of the player's marks touched.
+void Ingame::OnScreenChanged() {
+  RepostionUI();
+  if (canvasManager) canvasManager->Fit();
+  if (!bBoardReady) return;  // the start routine builds for the screen as it is then
+  float xScaleMul = canvasManager ? canvasManager->xScaleMul : 1;
+  if (uiCamera) uiCamera->orthographicSize = 5 * xScaleMul;
+  ReleaseTouchProc();
+  ResetZoom();
+  FitBoardToScreen();
+  SetHeartTransform();
+  SetMask();
+  SetTagTransform();
+  SetGuideNumberPos();
 }
 
 void Ingame::SetHeartTransform() {

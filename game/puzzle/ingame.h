@@ -188,6 +188,8 @@ class Ingame : public UIAutoAdjust {
   // Frames the main camera so that the board, its clues and the lives indicator fit the
   // screen between the controls; runs once the clues exist.
   void FitBoardToScreen();
+  // The screen changed size (a desktop window resized): everything laid out is laid out again.
+  void OnScreenChanged();
   void CreateGridLines();
   void CreateGuideNumbers();
   void CreateFocusLine();
@@ -267,6 +269,7 @@ class Ingame : public UIAutoAdjust {
   float HomeTagScale() const;
   // Pixels per canvas unit of the scene's interface.
   float CanvasScale() const;
+  void SetMainCameraView(float orthographicSize, engine::Vec2 position);
   void ReturnToPreviousScene();
   void PlaceOutline();
   void PlaceCounter(engine::Vec2 at, int length);

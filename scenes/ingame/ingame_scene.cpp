@@ -251,6 +251,7 @@ void BuildIngameScene(engine::World& world) {
   // Starts after the controller's screen adjustment, so that its own choice of matching wins.
   auto& canvasManager = canvasNode.AddComponent<CanvasManager>();
   canvasManager.safeArea = safeNode.GetComponent<engine::UiRect>();
+  canvasManager.onScreenChanged = [&ingame] { ingame.OnScreenChanged(); };
   ingame.uiCanvasScaler = {&scaler};
   backButton.GetComponent<engine::Button>()->onClick.AddListener([&ingame] { ingame.BackButton(); });
   ingame.mainCamera = &mainCamera;

@@ -64,18 +64,13 @@ std::string Describe(const engine::Rect& r) {
          std::to_string(r.height) + "]";
 }
 
-class IngameScreenShapesTest : public testing::TestWithParam<Case> {};
-
 // Read from the state snapshot, as tools read it: the board, every clue and every control on
 // screen, and no control over the board, a clue or another control.
-TEST_P(IngameScreenShapesTest, BoardCluesAndControlsShareTheScreen) {
-  const Case& c = GetParam();
-  OpenedPuzzle opened(c.puzzle.key, c.puzzle.tile, c.puzzle.from, c.shape.width, c.shape.height);
-  ASSERT_NE(opened.ingame, nullptr);
-  nlohmann::json state = nlohmann::json::parse(pixeltale::DumpState(opened.app.World()))["ingame"];
+void ExpectSharedScreen(testing_support::HeadlessApp& app, int width, int height) {
+  nlohmann::json state = nlohmann::json::parse(pixeltale::DumpState(app.World()))["ingame"];
   ASSERT_TRUE(state.contains("boardRect"));
 
-  const engine::Rect screen{0, 0, static_cast<float>(c.shape.width), static_cast<float>(c.shape.height)};
+  const engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
   auto onScreen = [&](const engine::Rect& r) {
     constexpr float kSlack = 0.5f;
     return r.x >= screen.x - kSlack && r.y >= screen.y - kSlack && r.XMax() <= screen.XMax() + kSlack &&
@@ -109,6 +104,15 @@ TEST_P(IngameScreenShapesTest, BoardCluesAndControlsShareTheScreen) {
   }
 }
 
+class IngameScreenShapesTest : public testing::TestWithParam<Case> {};
+
+TEST_P(IngameScreenShapesTest, BoardCluesAndControlsShareTheScreen) {
+  const Case& c = GetParam();
+  OpenedPuzzle opened(c.puzzle.key, c.puzzle.tile, c.puzzle.from, c.shape.width, c.shape.height);
+  ASSERT_NE(opened.ingame, nullptr);
+  ExpectSharedScreen(opened.app, c.shape.width, c.shape.height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, IngameScreenShapesTest, testing::ValuesIn(AllCases()), testing_support::CaseName{});
 
 // Zoomed to the full, a 20 x 20 row clue that would grow past the screen's left edge keeps its
@@ -135,6 +139,24 @@ TEST(IngameZoomedCluesTest, LongRowCluesStayOnScreenAndShortOnesGrow) {
   EXPECT_GT(kept, 0) << "this picture has a row clue too long to grow";
   for (auto& label : ingame.verticalTagTextList)
     EXPECT_LE(pixeltale::ClueScreenRect(ingame, *label).YMax(), 1920.0f) << "column \"" << label->text << "\"";
+}
+
+// A desktop window resized while a zoomed puzzle is open: the board is framed anew for each
+// shape, at home scale, and keeps its marks.
+TEST(IngameScreenShapesResizeTest, AResizedWindowLaysTheBoardOutAgain) {
+  OpenedPuzzle opened(3001);
+  pixeltale::Ingame& ingame = *opened.ingame;
+  ingame.model.tileChecker.Set(3, 4, pixeltale::kCellFilled);
+  pixeltale::ZoomBoardAbout(ingame, 1.5f, ingame.pixelTileRenderer->WorldBounds().Center(), {0, 0});
+  for (const Shape& shape : {kShapes[7], kShapes[8], kShapes[6], kShapes[9], kShapes[0]}) {
+    SCOPED_TRACE(shape.name);
+    opened.app.platform.Config().width = shape.width;
+    opened.app.platform.Config().height = shape.height;
+    opened.app.Frames(2);
+    EXPECT_TRUE(pixeltale::IsAtHomeScale(ingame));
+    ExpectSharedScreen(opened.app, shape.width, shape.height);
+  }
+  EXPECT_EQ(ingame.model.tileChecker.At(3, 4), pixeltale::kCellFilled);
 }
 
 }  // namespace
