@@ -9,6 +9,7 @@
 #include "scenes/common/stub_scene.h"
 #include "scenes/ingame/ingame_scene.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/menus/review_popup_content.h"
 #include "scenes/preprocessing_scene.h"
 #include "scenes/showcase/showcase_scene.h"
 
@@ -17,6 +18,7 @@ namespace pixeltale {
 void RegisterScenes(engine::World& world) {
   // The sound manager is created by whichever scene plays first, so its clips are named here.
   SoundManager::SetContentLoader(LoadSoundContent);
+  RegisterReviewPopup(world);
   // Every scene exists from the start; those not built yet show their name and a way back.
   for (const char* name : scenes::kAll)
     world.Scenes().Register(name, [scene = std::string(name)](engine::World& w) { BuildStubScene(w, scene); });

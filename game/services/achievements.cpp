@@ -1,5 +1,7 @@
 #include "game/services/achievements.h"
 
+#include "engine/core/log.h"
+
 namespace pixeltale {
 
 namespace {
@@ -10,6 +12,11 @@ Achievements* installed = &guest;
 }  // namespace
 
 void Achievements::UnlockAchievement(const std::string&, Callback) {}
+
+bool Achievements::ShowAchievements() {
+  engine::Log::Message("achievements: no games service on this device, so there is no achievements view");
+  return false;
+}
 
 Achievements& Achievements::Current() { return *installed; }
 

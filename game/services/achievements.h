@@ -6,7 +6,8 @@
 namespace pixeltale {
 
 // The games service's achievements as the game reports them. Until a service is installed the
-// player counts as a guest who never signed in: reports go nowhere and no callback is answered.
+// player counts as a guest who never signed in: reports go nowhere, no callback is answered and
+// there is no achievements view to show.
 class Achievements {
  public:
   using Callback = std::function<void(bool bSuccess)>;
@@ -15,6 +16,8 @@ class Achievements {
 
   // Reports the achievement named by its configuration key as fully reached.
   virtual void UnlockAchievement(const std::string& achieveId, Callback callback);
+  // Opens the service's own achievements view; false when there is none to open.
+  virtual bool ShowAchievements();
 
   static Achievements& Current();
   // nullptr goes back to the guest behaviour. The service must outlive its installation.

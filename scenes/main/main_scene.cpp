@@ -12,9 +12,11 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "game/menus/confirm_popup.h"
 #include "game/menus/journy.h"
 #include "game/menus/main.h"
 #include "game/menus/main_ui.h"
+#include "game/menus/option.h"
 #include "game/menus/normal_ui.h"
 #include "scenes/common/award_list_resource.h"
 #include "scenes/common/ui_builders.h"
@@ -23,6 +25,7 @@
 #include "scenes/main/hub_texts.h"
 #include "scenes/main/menu_widgets.h"
 #include "scenes/menus/journey_panel.h"
+#include "scenes/menus/option_content.h"
 #include "scenes/menus/stage_list.h"
 
 namespace pixeltale {
@@ -97,6 +100,11 @@ void BuildMainScene(engine::World& world) {
   journy.mainUI = &menuRoot;
   journy.mainCamera = &camera;
   menu.journy = journy.GetNode().GetComponent<Popup>();
+  Option& option = BuildOptionPanel(safeArea);
+  option.GetNode().SetChildIndex(menuRoot.ChildIndex());
+  option.rebuildAwardShelf = [&main] { main.SetNormalAward(); };
+  menu.option = &option;
+  menu._confirmPopup = option._confirmPopup.Get();
 
   engine::Button& guest = MakeChoiceButton(safeArea, "GuestButton", {-210, -640}, Color::White(), menu_ui::kInk);
   engine::Button& login = MakeChoiceButton(safeArea, "LoginButton", {210, -640}, menu_ui::kAccent, Color::White());

@@ -1,0 +1,242 @@
+#include "game/menus/option.h"
+
+#include "engine/core/node.h"
+#include "engine/core/services.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_image.h"
+#include "game/menus/confirm_popup.h"
+#include "game/menus/gdpr_translation_data.h"
+#include "game/menus/progress_reset.h"
+#include "game/menus/terms_reader.h"
+#include "game/services/achievements.h"
+#include "game/services/sign_in.h"
+#include "game/services/sound_manager.h"
+#include "game/state/game_manager.h"
+#include "game/state/image_info_manager.h"
+#include "game/state/language.h"
+#include "game/state/preference_keys.h"
+#include "game/state/scene_names.h"
+#include "game/state/user_database.h"
+
+namespace pixeltale {
+
+namespace {
+
+const engine::Color kGreyedOut{0.25f, 0.25f, 0.25f, 1};
+
+const LocalizedText kResetQuestion{
+    .en = "Reset the game?",
+    .fr = "Réinitialiser le jeu\u00a0?",
+    .de = "Spiel zurücksetzen?",
+    .ja = "ゲームを初期化しますか？",
+    .ko = "게임을 초기화 하시겠습니까?",
+    .ru = "Перезагрузить игру?",
+    .es = "¿Reiniciar el juego?",
+};
+
+void PlayButton() { SoundManager::Instance().PlaySFX("Button", false, 0); }
+
+engine::UiImage* ChildImage(engine::Node& node, int index) {
+  engine::Node* child = node.Child(index);
+  return child ? child->GetComponent<engine::UiImage>() : nullptr;
+}
+
+void ShowSprite(engine::UiImage* image, const engine::Sprite& sprite) {
+  if (!image) return;
+  image->sprite = sprite;
+  if (sprite) image->SetNativeSize();
+}
+
+}  // namespace
+
+void Option::OnStart() {
+  auto& preferences = GetWorld().GetServices().preferences;
+  // Shown before the handlers are bound, so setting them up plays no sound.
+  if (_soundToggle) _soundToggle->SetIsOnWithoutNotify(preferences.GetInt(prefs::kSfx, 1) == 1);
+  if (_musicToggle) _musicToggle->SetIsOnWithoutNotify(preferences.GetInt(prefs::kBgm, 1) == 1);
+  ShowSwitch(_soundToggle.Get(), soundOnOffSprites, _soundToggle && _soundToggle->IsOn());
+  ShowSwitch(_musicToggle.Get(), musicOnOffSprites, _musicToggle && _musicToggle->IsOn());
+  if (SignIn::Current().IsAuthenticated())
+    ShowSignedIn();
+  else
+    ShowSignedOut();
+  RefreshServiceText();
+  int language = ImageInfoManager::Instance().GetLanguage();
+  for (const LanguageToggle& entry : _languageToggleList)
+    if (entry.toggle) entry.toggle->SetIsOnWithoutNotify(entry.code == language);
+  Bind();
+  engine::Handle<Option> self(this);
+  if (_confirmPopup)
+    _confirmPopup->ConfirmButtonEvent([self] {
+      if (self) self->ResetGame();
+    });
+}
+
+void Option::Bind() {
+  engine::Handle<Option> self(this);
+  auto click = [self](engine::Button* button, void (Option::*handler)()) {
+    if (button)
+      button->onClick.AddListener([self, handler] {
+        if (self) (self.Get()->*handler)();
+      });
+  };
+  auto change = [self](engine::Toggle* toggle, void (Option::*handler)(bool)) {
+    if (toggle)
+      toggle->onValueChanged.AddListener([self, handler](bool bOn) {
+        if (self) (self.Get()->*handler)(bOn);
+      });
+  };
+  change(_soundToggle.Get(), &Option::SoundToggle);
+  change(_musicToggle.Get(), &Option::MusicToggle);
+  click(_socialButton.Get(), &Option::SocialButton);
+  click(_awardButton.Get(), &Option::AwardButton);
+  click(_howToButton.Get(), &Option::HowToButton);
+  click(_languageButton.Get(), &Option::LanguageButton);
+  click(_backButton.Get(), &Option::BackButton);
+  click(_serviceButton.Get(), &Option::ServiceButton);
+  click(_resetButton.Get(), &Option::ResetButton);
+  for (const LanguageToggle& entry : _languageToggleList)
+    if (entry.toggle)
+      entry.toggle->onValueChanged.AddListener([self, code = entry.code](bool bOn) {
+        if (self) self->LanguageToggleChanged(code, bOn);
+      });
+}
+
+void Option::ShowSwitch(engine::Toggle* toggle, const std::array<engine::Sprite, 2>& sprites, bool bOn) {
+  if (toggle) ShowSprite(ChildImage(toggle->GetNode(), 2), sprites[bOn ? 0 : 1]);
+}
+
+void Option::SoundToggle(bool bOn) {
+  PlayButton();
+  SoundManager::Instance().SetSFXOnOff(bOn);
+  ShowSwitch(_soundToggle.Get(), soundOnOffSprites, bOn);
+}
+
+void Option::MusicToggle(bool bOn) {
+  PlayButton();
+  SoundManager::Instance().SetBGMOnOff(bOn);
+  ShowSwitch(_musicToggle.Get(), musicOnOffSprites, bOn);
+}
+
+void Option::ShowSignedOut() {
+  if (_socialButton) {
+    _socialButton->GetNode().SetActive(true);
+    _socialButton->bInteractable = true;
+    ShowSprite(ChildImage(_socialButton->GetNode(), 1), _logInOutSprites[0]);
+  }
+  if (_awardButton) {
+    _awardButton->bInteractable = false;
+    if (engine::UiImage* mark = ChildImage(_awardButton->GetNode(), 1)) mark->color = kGreyedOut;
+  }
+}
+
+void Option::ShowSignedIn() {
+  if (_socialButton) _socialButton->GetNode().SetActive(false);
+  if (_awardButton) {
+    _awardButton->bInteractable = true;
+    if (engine::UiImage* mark = ChildImage(_awardButton->GetNode(), 1)) mark->color = engine::Color::White();
+  }
+}
+
+void Option::SocialButton() {
+  PlayButton();
+  SignIn& service = SignIn::Current();
+  if (!service.IsAvailable()) {
+    // Storing the choice would only retry, at every start, a sign-in that cannot work here.
+    ShowNotice(noServiceText);
+    return;
+  }
+  GetWorld().GetServices().preferences.SetInt(prefs::kAutoLogin, 1);
+  if (_socialButton) {
+    ShowSprite(ChildImage(_socialButton->GetNode(), 1), _logInOutSprites[2]);
+    _socialButton->bInteractable = false;
+  }
+  engine::Handle<Option> self(this);
+  service.AuthenticateUser([self](bool bSuccess) {
+    if (!self) return;
+    if (!bSuccess) {
+      self->ShowSignedOut();
+      return;
+    }
+    self->ShowSignedIn();
+    SignIn::Current().LoadFromCloud([self](bool) {
+      if (self && self->rebuildAwardShelf) self->rebuildAwardShelf();
+    });
+  });
+}
+
+void Option::AwardButton() {
+  PlayButton();
+  if (!Achievements::Current().ShowAchievements()) ShowNotice(noServiceText);
+}
+
+void Option::HowToButton() {
+  PlayButton();
+  GameManager& game = GameManager::Instance();
+  game.PrevSceneName = "";
+  game.DestSceneName = scenes::kMain;
+  GetWorld().LoadScene(scenes::kHowTo);
+}
+
+void Option::LanguageButton() {
+  PlayButton();
+  if (_optionToggles) _optionToggles->Off();
+  if (_languageToggles) _languageToggles->Open({});
+  if (_backButton) _backButton->GetNode().SetActive(true);
+}
+
+void Option::BackButton() {
+  PlayButton();
+  if (_languageToggles) _languageToggles->Off();
+  if (_optionToggles) _optionToggles->Open({});
+  if (_backButton) _backButton->GetNode().SetActive(false);
+}
+
+void Option::LanguageToggleChanged(int code, bool bOn) {
+  if (!bOn) return;
+  PlayButton();
+  ImageInfoManager::Instance().SetLanguage(code);
+  RefreshServiceText();
+}
+
+void Option::RefreshServiceText() {
+  const GDPRTranslationData* table = GDPRTranslationData::Instance();
+  if (!_serviceText || !table) return;
+  _serviceText->text = table->GetText("Service").value_or("");
+}
+
+void Option::ServiceButton() {
+  PlayButton();
+  if (termsReader) termsReader->Show(TermsDocument::Service);
+}
+
+void Option::ResetButton() {
+  int language = ImageInfoManager::Instance().GetLanguage();
+  if (_confirmPopup && IsSupportedLanguage(language)) _confirmPopup->DescString(kResetQuestion.For(language));
+  PlayButton();
+  if (_confirmPopup) {
+    _confirmPopup->GetNode().SetActive(true);
+    _confirmPopup->Open({});
+  }
+}
+
+void Option::ResetGame() {
+  PlayButton();
+  if (ResetProgress(GetWorld().GetServices().preferences)) GetWorld().LoadScene(scenes::kMain);
+}
+
+void Option::ShowNotice(const LocalizedText& text) {
+  if (!notice) return;
+  if (noticeText) noticeText->text = text.For(ImageInfoManager::Instance().GetLanguage());
+  notice->SetActive(true);
+  // A second notice shows for its full time.
+  CancelCall(noticeCall);
+  noticeCall = CallLater(kNoticeSeconds, [shown = notice] {
+    if (shown) shown->SetActive(false);
+  });
+}
+
+}  // namespace pixeltale
