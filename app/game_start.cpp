@@ -2,6 +2,7 @@
 
 #include "engine/core/services.h"
 #include "engine/core/world.h"
+#include "game/menus/review_popup.h"
 #include "game/state/episodes.h"
 #include "game/state/game_manager.h"
 #include "game/state/image_info_manager.h"
@@ -34,6 +35,8 @@ std::string CategoryOf(int key) {
 
 void StartGame(engine::World& world, const CommandLine& line) {
   RegisterScenes(world);
+  static StoreReviewPrompt reviewPrompt;
+  ReviewPrompt::Install(&reviewPrompt);
   if (line.language) world.GetServices().preferences.SetInt(prefs::kLanguage, line.language);
   if (line.puzzleKey > 0) {
     // Opening a puzzle directly skips the first scene, which is where the progress is loaded.

@@ -71,9 +71,7 @@ engine::Node& BuildReviewPopup(engine::World& world, engine::Node* parent) {
 }  // namespace
 
 void RegisterReviewPopup(engine::World& world) {
-  static StoreReviewPrompt prompt;
   world.Templates().Register(StoreReviewPrompt::kTemplateName, BuildReviewPopup);
-  ReviewPrompt::Install(&prompt);
 }
 
 }  // namespace pixeltale

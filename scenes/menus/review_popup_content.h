@@ -6,8 +6,8 @@ class World;
 
 namespace pixeltale {
 
-// Makes the review request's popup a template of the world and installs the request that
-// shows it, so the success board of any scene can ask for a review.
+// Makes the review request's popup a template of the world, so the request can show it over
+// whatever scene asks for a review.
 void RegisterReviewPopup(engine::World& world);
 
 }  // namespace pixeltale

@@ -53,7 +53,7 @@ TEST(HubEndToEndTest, FirstPuzzleFromTheFirstScreen) {
   ASSERT_FALSE(solve.empty());
   testing_support::TempDir dir;
   json first = RunHeadless(dir, "first",
-                   "wait 3\ntap Accept\nwait 3\n"           // terms, then the intro (not built yet)
+                   "wait 3\ntap Accept\nwait 40\n"          // terms fade out, then the intro (not built yet)
                    "tap Main\nwait 70\n"                    // the hub fades in
                    "tap GuestButton\nwait 40\n"             // first-run choice
                    "tap MainToggle\nwait 30\ntap JournyToggle\nwait 30\n"

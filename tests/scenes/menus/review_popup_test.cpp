@@ -4,7 +4,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/menus/review_popup.h"
-#include "game/services/review_prompt.h"
 #include "game/services/web_addresses.h"
 #include "scenes/register_scenes.h"
 #include "tests/scenes/menus/menu_test_support.h"
@@ -16,13 +15,13 @@ struct ReviewPopupTest : ::testing::Test {
     pixeltale::RegisterScenes(app.World());
     app.World().GetServices().preferences.SetInt("Language", 14);
   }
-  ~ReviewPopupTest() override { pixeltale::ReviewPrompt::Install(nullptr); }
   testing_support::HeadlessApp app;
 };
 
 TEST_F(ReviewPopupTest, ABuildWithoutAStorePageSkipsTheRequest) {
   ASSERT_TRUE(pixeltale::web::StoreReviewAddress().empty());
-  pixeltale::ReviewPrompt::Current().Show();
+  pixeltale::StoreReviewPrompt prompt;
+  prompt.Show();
   app.Frames(2);
   EXPECT_EQ(app.World().FindByType<pixeltale::ReviewPopup>(), nullptr);
 }
