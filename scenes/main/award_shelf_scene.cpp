@@ -1,3 +1,4 @@
+#include "scenes/common/image_cache.h"
 #include "scenes/main/award_shelf_scene.h"
 
 #include <vector>
@@ -55,7 +56,7 @@ engine::SpriteRenderer& AddSprite(Node& node, const engine::Sprite& sprite, int 
 }
 
 void RegisterAwardEffect(engine::World& world) {
-  auto sparkle = engine::Sprite::FromImage(art::Sparkle(96), 96);
+  auto sparkle = engine::Sprite::FromImage(art::Cached("award sparkle", [] { return art::Sparkle(96); }), 96);
   world.Templates().Register(kAwardEffect, [sparkle](engine::World& w, Node* parent) -> Node& {
     Node& effect = w.CreateNode(kAwardEffect, parent);
     const Vec2 offsets[] = {{0, 0}, {-0.32f, 0.28f}, {0.34f, 0.18f}, {0.05f, -0.34f}};
@@ -74,10 +75,10 @@ void RegisterAwardEffect(engine::World& world) {
 void BuildBackdrops(engine::World& world) {
   Node& wall = world.CreateNode("RoomWall");
   wall.SetLocalPosition({0, 0.6f});
-  AddSprite(wall, engine::Sprite::FromImage(art::RoomWall(480, 360), 32), -100);
+  AddSprite(wall, engine::Sprite::FromImage(art::Cached("room wall", [] { return art::RoomWall(480, 360); }), 32), -100);
   Node& floor = world.CreateNode("RoomFloor");
   floor.SetLocalPosition({0, -3.9f});
-  AddSprite(floor, engine::Sprite::FromImage(art::WoodFloor(960, 160), 64), -90);
+  AddSprite(floor, engine::Sprite::FromImage(art::Cached("room floor", [] { return art::WoodFloor(960, 160); }), 64), -90);
   // The stage list lies to the left of the room; its panel covers the screen once open.
   Node& stageArea = world.CreateNode("StageArea");
   stageArea.SetLocalPosition({Main::kStageSelectionX, 0});
@@ -99,12 +100,11 @@ void BuildHubRoom(engine::World& world, Main& main) {
   BuildBackdrops(world);
   Node& cabinet = world.CreateNode("AwardCabinet");
   cabinet.SetLocalPosition({kCabinetCentre, 0});
-  AddSprite(cabinet,
-            engine::Sprite::FromImage(art::AwardCabinet(static_cast<int>(kCabinetSize.x * kCabinetPixelsPerUnit),
-                                                        static_cast<int>(kCabinetSize.y * kCabinetPixelsPerUnit),
-                                                        kShelfRows),
-                                      kCabinetPixelsPerUnit),
-            -50);
+  auto cabinetImage = art::Cached("award cabinet", [] {
+    return art::AwardCabinet(static_cast<int>(kCabinetSize.x * kCabinetPixelsPerUnit),
+                             static_cast<int>(kCabinetSize.y * kCabinetPixelsPerUnit), kShelfRows);
+  });
+  AddSprite(cabinet, engine::Sprite::FromImage(cabinetImage, kCabinetPixelsPerUnit), -50);
 
   std::vector<art::AwardArt> art = art::LoadAwardArt(world.GetServices().resources, kAwardPixelsPerUnit);
   Node& outlines = world.CreateNode("AwardOutlines");

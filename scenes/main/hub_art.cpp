@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "scenes/common/image_cache.h"
 
 namespace pixeltale::art {
 
@@ -38,11 +39,12 @@ std::shared_ptr<engine::Image> Finish(std::shared_ptr<engine::Image> image) {
 }
 
 std::shared_ptr<engine::Image> LoadAtlas(const engine::Resources& resources, const char* path) {
-  std::shared_ptr<engine::Image> atlas;
-  if (auto bytes = resources.ReadBytes(path))
-    if (auto decoded = engine::Image::DecodePng(*bytes)) atlas = std::make_shared<engine::Image>(std::move(*decoded));
-  if (!atlas) engine::Log::Warning("menus: ", path, " is missing or unreadable; its pictures stay empty");
-  return atlas;
+  return Cached(resources.FullPath(path), [&]() -> std::shared_ptr<engine::Image> {
+    if (auto bytes = resources.ReadBytes(path))
+      if (auto decoded = engine::Image::DecodePng(*bytes)) return std::make_shared<engine::Image>(std::move(*decoded));
+    engine::Log::Warning("menus: ", path, " is missing or unreadable; its pictures stay empty");
+    return nullptr;
+  });
 }
 
 }  // namespace
@@ -155,11 +157,13 @@ std::vector<AwardArt> LoadAwardArt(const engine::Resources& resources, float pix
   auto atlas = LoadAtlas(resources, kAwardAtlas);
   if (!atlas || atlas->Height() < 2 * kArtCell) return art;
   // The same pictures in white, to be tinted into outlines of the awards still to come.
-  auto silhouettes = std::make_shared<engine::Image>(*atlas);
-  for (int y = 0; y < silhouettes->Height(); ++y)
-    for (int x = 0; x < silhouettes->Width(); ++x)
-      silhouettes->SetPixel(x, y, {255, 255, 255, atlas->GetPixel(x, y).a});
-  silhouettes->Apply();
+  auto silhouettes = Cached(resources.FullPath(kAwardAtlas) + " silhouettes", [&atlas] {
+    auto white = std::make_shared<engine::Image>(*atlas);
+    for (int y = 0; y < white->Height(); ++y)
+      for (int x = 0; x < white->Width(); ++x) white->SetPixel(x, y, {255, 255, 255, atlas->GetPixel(x, y).a});
+    white->Apply();
+    return white;
+  });
   const float cell = static_cast<float>(kArtCell);
   for (int i = 0; i < atlas->Width() / kArtCell; ++i)
     art.push_back({engine::Sprite::FromRect(atlas, {i * cell, cell, cell, cell}, pixelsPerUnit),

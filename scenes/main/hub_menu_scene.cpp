@@ -1,3 +1,4 @@
+#include "scenes/common/image_cache.h"
 #include "scenes/main/hub_menu_scene.h"
 
 #include "engine/core/node.h"
@@ -102,7 +103,7 @@ MainUI& BuildHubMenu(Node& safeArea, Node& menuRoot) {
   menu._mainToggle = &mainToggle.AddComponent<engine::Toggle>();
   Node& center = mainToggle.CreateChild("Center");
   AddRect(center, {0.5f, 0.5f}, {0, 0}, {96, 96});
-  menu_ui::AddPicture(center, engine::Sprite::FromImage(art::PlusMark(128, 22, Color::White())));
+  menu_ui::AddPicture(center, engine::Sprite::FromImage(art::Cached("plus mark", [] { return art::PlusMark(128, 22, Color::White()); })));
   menu._toggleCenterImage = &center;
   menu.bottomUserInterfaseList = {mainToggle.GetComponent<engine::UiRect>()};
 

@@ -28,7 +28,7 @@ inline constexpr LocalizedText kNoService{
     "La connexion n'est pas disponible ici.\nVous jouez en invité ; votre progression reste sur cet appareil.",
     "Anmeldung ist hier nicht verfügbar.\nDu spielst als Gast; dein Fortschritt bleibt auf diesem Gerät.",
     "ここではログインできません。\nゲストとして遊びます。進行状況はこの端末に残ります。",
-    "여기서는 로그인할 수 없습니다.\n게스트로 플레이하며 진행 상황은 이 기기에 남습니다.",
+    "여기서는 로그인할 수 없습니다.\n게스트로 플레이합니다.\n진행 상황은 이 기기에 남습니다.",
     "Вход здесь недоступен.\nВы играете как гость, прогресс хранится на этом устройстве.",
     "El inicio de sesión no está disponible aquí.\nJuegas como invitado; tu progreso se queda en este dispositivo."};
 inline constexpr LocalizedText kWelcome{"How would you like to play?", "Comment voulez-vous jouer ?",

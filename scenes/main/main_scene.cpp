@@ -84,12 +84,17 @@ void BuildMainScene(engine::World& world) {
 
   ui::CanvasParts parts = ui::MakeCanvas(world, ui::MakeUiCamera(world));
   Node& safeArea = *parts.safeArea;
+  // The whole phone-shaped layout stays on screen: screens wider than it match its height, so
+  // the menus sit in the middle of a squat screen while the room behind them fills it.
+  auto& device = world.GetServices().device;
+  auto& scaler = *parts.canvas->GetComponent<engine::CanvasScaler>();
+  const engine::Vec2 reference = scaler.ReferenceResolution();
+  scaler.SetMatch(device.ScreenWidth() * reference.y > device.ScreenHeight() * reference.x ? 1 : 0);
   BuildTitle(safeArea);
 
   Node& menuRoot = safeArea.CreateChild("MainUI");
   menuRoot.AddComponent<engine::UiRect>().Stretch();
   MainUI& menu = BuildHubMenu(safeArea, menuRoot);
-  menu.uiCanvasScaler = {parts.canvas->GetComponent<engine::CanvasScaler>()};
   menuRoot.SetActive(false);
 
   Journy& journy = BuildJourneyPanel(safeArea);

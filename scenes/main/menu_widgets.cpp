@@ -1,3 +1,4 @@
+#include "scenes/common/image_cache.h"
 #include "scenes/main/menu_widgets.h"
 
 #include "engine/core/node.h"
@@ -35,7 +36,7 @@ engine::Node& MakeRoundFace(engine::Node& parent, const std::string& name, engin
   // The face image carries its own shadow, so the node's children stay free for the content.
   ui::AddRect(node, anchor, position, {side * art::kShadowedCircleScale, side * art::kShadowedCircleScale});
   auto& face = node.AddComponent<engine::UiImage>();
-  face.sprite = engine::Sprite::FromImage(art::ShadowedCircle(256));
+  face.sprite = engine::Sprite::FromImage(art::Cached("shadowed circle", [] { return art::ShadowedCircle(256); }));
   face.color = color;
   return node;
 }

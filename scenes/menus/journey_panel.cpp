@@ -1,3 +1,4 @@
+#include "scenes/common/image_cache.h"
 #include "scenes/menus/journey_panel.h"
 
 #include "engine/core/node.h"
@@ -43,7 +44,8 @@ engine::Label& MakeSizeButton(Node& card, const SizeEntry& entry, float y, engin
   button = &node.AddComponent<engine::Button>();
   Node& badge = node.CreateChild("Badge");
   ui::AddRect(badge, {0, 0.5f}, {190, 0}, {300, 150});
-  menu_ui::AddPicture(badge, engine::Sprite::FromImage(art::SizeBadge(entry.caption, entry.color)));
+  menu_ui::AddPicture(badge, engine::Sprite::FromImage(
+      art::Cached(std::string("size badge ") + entry.caption, [&entry] { return art::SizeBadge(entry.caption, entry.color); })));
   Node& progress = node.CreateChild("Progress");
   ui::AddRect(progress, {1, 0.5f}, {-190, 0}, {300, 120});
   auto& label = ui::AddLabel(progress, "0", 60, menu_ui::kInk);

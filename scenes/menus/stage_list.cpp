@@ -1,3 +1,4 @@
+#include "scenes/common/image_cache.h"
 #include "scenes/menus/stage_list.h"
 
 #include <algorithm>
@@ -132,7 +133,7 @@ engine::Button& MakeStepButton(Node& board, const char* name, Vec2 anchor, Vec2 
   Node& node = menu_ui::MakeRoundFace(board, name, anchor, position, 130);
   Node& icon = node.CreateChild("Icon");
   AddRect(icon, {0.5f, 0.5f}, {bNext ? 4.0f : -4.0f, 0}, {56, 56});
-  menu_ui::AddPicture(icon, engine::Sprite::FromImage(art::Chevron(64, 9, menu_ui::kInk)));
+  menu_ui::AddPicture(icon, engine::Sprite::FromImage(art::Cached("step chevron", [] { return art::Chevron(64, 9, menu_ui::kInk); })));
   if (bNext) icon.SetLocalScale({-1, 1, 1});
   return node.AddComponent<engine::Button>();
 }
@@ -168,7 +169,8 @@ NormalUI& BuildStageList(Node& parent) {
   AddRect(sizeText, {0.5f, 1}, {0, -110}, {340, 120});
   stages.sizeTextImage = &menu_ui::AddPicture(sizeText, {});
   for (int i = 0; i < 3; ++i)
-    stages.sizeTextSprites[i] = engine::Sprite::FromImage(art::SizeBadge(kBadgeCaptions[i], kCategoryColors[i]));
+    stages.sizeTextSprites[i] = engine::Sprite::FromImage(art::Cached(
+        std::string("size badge ") + kBadgeCaptions[i], [i] { return art::SizeBadge(kBadgeCaptions[i], kCategoryColors[i]); }));
 
   Node& pageText = board.CreateChild("PageText");
   AddRect(pageText, {1, 1}, {-110, -110}, {160, 100});
@@ -176,8 +178,12 @@ NormalUI& BuildStageList(Node& parent) {
 
   for (size_t i = 0; i < kShapeCodes.size(); ++i) {
     int across = kShapeCodes[i][0] - '0', down = kShapeCodes[i][2] - '0';
-    stages.onButtonSprites[i] = engine::Sprite::FromImage(art::StageSlot(300, 320, across, down, true, kSlotRim));
-    stages.offButtonSprites[i] = engine::Sprite::FromImage(art::StageSlot(300, 320, across, down, false, kSlotRim));
+    auto slot = [&](bool bSolved) {
+      return engine::Sprite::FromImage(art::Cached(std::string("stage slot ") + kShapeCodes[i] + (bSolved ? " on" : " off"),
+                                                   [=] { return art::StageSlot(300, 320, across, down, bSolved, kSlotRim); }));
+    };
+    stages.onButtonSprites[i] = slot(true);
+    stages.offButtonSprites[i] = slot(false);
   }
   for (int i = 0; i < 3; ++i) stages.stageScrollview[i] = &MakeStageView(board, i, stages.offButtonSprites);
 
