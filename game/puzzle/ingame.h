@@ -180,6 +180,9 @@ class Ingame : public UIAutoAdjust {
   void SetBoard();
   void InitializeTileChecker() { model.InitializeTileChecker(Size()); }
   void CreateTags();
+  // Long row clues narrow to the room left of the board at its home share, so that the board
+  // need not shrink for them when the camera frames it.
+  void FitRowTagsToScreen();
 
   // Layout.
   void SetBoardTransform();

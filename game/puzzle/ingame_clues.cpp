@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "engine/core/node.h"
+#include "engine/core/services.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text/world_label.h"
@@ -19,6 +23,30 @@ engine::WorldLabel* StyleTag(engine::Node& tag, engine::Color background, float 
   auto* text = tag.Child(0) ? tag.Child(0)->GetComponent<engine::WorldLabel>() : nullptr;
   if (text) text->settings.color = numberColor;
   return text;
+}
+
+// Share of the screen width kept free between the safe area's left edge and the longest row clue.
+constexpr float kRowClueMargin = 0.015f;
+// The narrowest extra space between the numbers of a long row clue, in ems: still several times
+// the gap between the digits of one number.
+constexpr float kTightestWordSpacing = 0.1f;
+
+// A long row clue would reach the screen's left edge. Its right end stays against the board:
+// first the spaces between its numbers narrow, then, when that is not enough, the numbers
+// shrink until the margin stays free. A little is left over for the rounding of glyphs at the
+// size they are drawn.
+void FitRowTag(engine::WorldLabel& text, float leftLimit) {
+  engine::Rect ink = text.WorldTextBounds();
+  if (ink.x >= leftLimit || ink.XMax() <= leftLimit) return;
+  auto spaces = static_cast<float>(std::count(text.text.begin(), text.text.end(), ' '));
+  if (spaces > 0) {
+    float emWorld = text.settings.fontSize / text.pixelsPerUnit * text.GetNode().WorldMatrix().a;
+    float needed = (leftLimit - ink.x) / (spaces * emWorld) * 1.03f;
+    text.settings.wordSpacing = std::max(kTightestWordSpacing, text.settings.wordSpacing - needed);
+    ink = text.WorldTextBounds();
+    if (ink.x >= leftLimit) return;
+  }
+  text.settings.fontSize *= (ink.XMax() - leftLimit) / ink.width * 0.97f;
 }
 
 }  // namespace
@@ -75,6 +103,15 @@ void Ingame::CreateTags() {
     verticalTagTextList.emplace_back(text);
   }
   xBoardImage->Apply();
+}
+
+void Ingame::FitRowTagsToScreen() {
+  if (!mainCamera) return;
+  auto& device = GetWorld().GetServices().device;
+  float left = device.SafeArea().x + static_cast<float>(device.ScreenWidth()) * kRowClueMargin;
+  float limit = mainCamera->ScreenToWorldPoint({left, 0}).x;
+  for (const auto& text : horizontalTagTextList)
+    if (text) FitRowTag(*text, limit);
 }
 
 }  // namespace pixeltale

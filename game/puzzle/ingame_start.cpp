@@ -137,6 +137,7 @@ void Ingame::SetBoard() {
   SetBoardCorner();
   CreateGridLines();
   CreateTags();
+  FitRowTagsToScreen();
   FitBoardToScreen();
   CreateGuideNumbers();
   CreateFocusLine();

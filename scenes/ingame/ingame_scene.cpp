@@ -62,7 +62,10 @@ void RegisterClueTag(engine::World& world, const char* name, std::shared_ptr<eng
     tag.AddComponent<engine::SortingGroup>();
     Node& text = tag.CreateChild("Text");
     text.SetLocalPosition({textPosition, 0});
-    AddWorldLabel(text, w, textBox, 15, alignment);
+    auto& label = AddWorldLabel(text, w, textBox, 15, alignment);
+    // Digits of a number close up and the numbers stand apart, so "10 1 4" never reads "1014".
+    label.settings.letterSpacing = -0.05f;
+    label.settings.wordSpacing = 0.25f;
     Node& back = tag.CreateChild("Back");
     back.SetLocalScale({stripScale.x, stripScale.y, 1});
     back.AddComponent<engine::SpriteRenderer>().sprite =

@@ -75,7 +75,7 @@ const TextLayoutResult& TextLayout::Build(GlyphCache& cache, std::string_view te
     size = static_cast<float>(low);
   }
   int pixelSize = PixelSize(size, rasterScale);
-  BreakLines(cache, pixelSize, settings.boxSize.x * rasterScale, settings.bWordWrap);
+  BreakLines(cache, pixelSize, settings);
   result.fontSize = size;
   Emit(cache, pixelSize, settings);
   cache.Publish();
@@ -104,10 +104,14 @@ void TextLayout::Decode(GlyphCache& cache, std::string_view text, const TextSett
   }
 }
 
-bool TextLayout::BreakLines(GlyphCache& cache, int pixelSize, float maxWidth, bool bWrap) {
+bool TextLayout::BreakLines(GlyphCache& cache, int pixelSize, const TextSettings& settings) {
   const Font& font = cache.GetFont();
   float scale = font.ScaleForSize(static_cast<float>(pixelSize));
-  bool bWrapping = bWrap && maxWidth > 0;
+  float rasterScale = settings.rasterScale > 0 ? settings.rasterScale : 1;
+  float maxWidth = settings.boxSize.x * rasterScale;
+  bool bWrapping = settings.bWordWrap && maxWidth > 0;
+  float letterGap = settings.letterSpacing * static_cast<float>(pixelSize);
+  float wordGap = settings.wordSpacing * static_cast<float>(pixelSize);
   bool bWordsWhole = true;
   lines.clear();
   Line line;
@@ -116,8 +120,12 @@ bool TextLayout::BreakLines(GlyphCache& cache, int pixelSize, float maxWidth, bo
 
   auto place = [&](size_t index) {
     Character& character = characters[index];
-    character.advance = font.Advance(character.glyph) * scale;
-    if (index > line.first) pen += cache.Kerning(characters[index - 1].glyph, character.glyph) * scale;
+    bool bSpace = IsBreakingSpace(character.codepoint);
+    character.advance = font.Advance(character.glyph) * scale + (bSpace ? wordGap : 0);
+    if (index > line.first) {
+      pen += cache.Kerning(characters[index - 1].glyph, character.glyph) * scale;
+      if (!bSpace && !IsBreakingSpace(characters[index - 1].codepoint)) pen += letterGap;
+    }
     character.x = pen;
     pen += character.advance;
   };
@@ -162,7 +170,7 @@ void TextLayout::CloseLine(Line line, size_t end) {
 bool TextLayout::Fits(GlyphCache& cache, int pixelSize, const TextSettings& settings) {
   float rasterScale = settings.rasterScale > 0 ? settings.rasterScale : 1;
   float maxWidth = settings.boxSize.x * rasterScale;
-  if (!BreakLines(cache, pixelSize, maxWidth, settings.bWordWrap)) return false;
+  if (!BreakLines(cache, pixelSize, settings)) return false;
   if (maxWidth > 0)
     for (const Line& line : lines)
       if (line.width > maxWidth + kFitSlack) return false;

@@ -22,6 +22,10 @@ enum class VerticalOverflow { Overflow, Truncate };
 struct TextSettings {
   float fontSize = 32;    // one em, in box units
   float lineSpacing = 1;  // multiplies the font's line height
+  // Ems added between two neighbouring characters that are not spaces (negative tightens), and
+  // to the width of every space: numbers set apart by spaces read as separate numbers.
+  float letterSpacing = 0;
+  float wordSpacing = 0;
   TextAlignment alignment = TextAlignment::UpperLeft;
   Vec2 boxSize;           // a width of 0 or less never wraps
   bool bWordWrap = true;  // off: lines end only at "\n" and run past the box's sides
@@ -87,7 +91,7 @@ class TextLayout {
 
   void Decode(GlyphCache& cache, std::string_view text, const TextSettings& settings);
   // Returns false when a word had to be split because it is wider than the box.
-  bool BreakLines(GlyphCache& cache, int pixelSize, float maxWidth, bool bWrap);
+  bool BreakLines(GlyphCache& cache, int pixelSize, const TextSettings& settings);
   void CloseLine(Line line, size_t end);
   bool Fits(GlyphCache& cache, int pixelSize, const TextSettings& settings);
   void Emit(GlyphCache& cache, int pixelSize, const TextSettings& settings);

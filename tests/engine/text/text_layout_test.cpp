@@ -86,6 +86,22 @@ TEST_F(TextLayoutTest, MeasuresLinesAndBlock) {
   EXPECT_LT(Width("To"), Width("T") + Width("o") - 1);
 }
 
+TEST_F(TextLayoutTest, SpacingWidensSpacesAndTightensLetters) {
+  TextSettings settings;
+  settings.fontSize = 20;
+  float plain = Lay("10 11", settings).size.x;
+  settings.wordSpacing = 0.5f;
+  EXPECT_NEAR(Lay("10 11", settings).size.x, plain + 0.5f * 20, 0.01f) << "one space";
+  settings.wordSpacing = 0;
+  settings.letterSpacing = -0.1f;
+  EXPECT_NEAR(Lay("10 11", settings).size.x, plain - 2 * 0.1f * 20, 0.01f) << "two letter pairs, none at the space";
+  // Wrapping measures with the spacing: the spaced text no longer fits the plain width.
+  settings.letterSpacing = 0;
+  settings.wordSpacing = 0.5f;
+  settings.boxSize = {plain + 1, 0};
+  EXPECT_EQ(Lay("10 11", settings).lines.size(), 2u);
+}
+
 TEST_F(TextLayoutTest, AlignsInTheBox) {
   TextSettings settings = Box(300, 200);
   auto placement = [&](TextAlignment alignment) {
