@@ -123,11 +123,12 @@ void Ingame::ShowAutoPlayOverlay() {
   if (autoPlayFog && boardPosOnCanvas && mainCamera) {
     engine::UiRect* fog = autoPlayFog.Get();
     fog->SetAnchors(boardPosOnCanvas->AnchorMin(), boardPosOnCanvas->AnchorMax());
-    fog->SetAnchoredPosition(boardPosOnCanvas->AnchoredPosition());
     engine::Rect bounds = FillBounds();
     engine::Vec2 low, high;
     boardPosOnCanvas->ScreenToLocal(mainCamera->WorldToScreenPoint({bounds.x, bounds.y}), low);
     boardPosOnCanvas->ScreenToLocal(mainCamera->WorldToScreenPoint({bounds.XMax(), bounds.YMax()}), high);
+    // The screen fit may have moved the board off its anchor.
+    fog->SetAnchoredPosition(boardPosOnCanvas->AnchoredPosition() + (low + high) / 2);
     fog->SetSize({std::abs(high.x - low.x) * kFogOverBoard, std::abs(high.y - low.y) * kFogOverBoard});
   }
   if (autoPlayStopButton) {

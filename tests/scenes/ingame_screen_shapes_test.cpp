@@ -8,6 +8,7 @@
 #include "engine/core/node.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text/world_label.h"
+#include "engine/ui/ui_rect.h"
 #include "game/board/board_screen_rects.h"
 #include "game/board/ingame_gestures.h"
 #include "game/puzzle/ingame.h"
@@ -157,6 +158,19 @@ TEST(IngameScreenShapesResizeTest, AResizedWindowLaysTheBoardOutAgain) {
     ExpectSharedScreen(opened.app, shape.width, shape.height);
   }
   EXPECT_EQ(ingame.model.tileChecker.At(3, 4), pixeltale::kCellFilled);
+}
+
+// The hint demonstration's haze lies over the board wherever the fit put it.
+TEST(IngameScreenShapesFogTest, TheHintHazeCoversTheFittedBoard) {
+  OpenedPuzzle opened(3001, 0, "Main", 1080, 1080);
+  pixeltale::Ingame& ingame = *opened.ingame;
+  ingame.HintButtonEvent();
+  opened.app.Frames(2);
+  ASSERT_TRUE(ingame.autoPlayFog->GetNode().ActiveInHierarchy());
+  engine::Vec2 fog = pixeltale::UiScreenRect(*ingame.autoPlayFog).Center();
+  engine::Vec2 board = pixeltale::BoardScreenRect(ingame).Center();
+  EXPECT_NEAR(fog.x, board.x, 1);
+  EXPECT_NEAR(fog.y, board.y, 1);
 }
 
 }  // namespace
