@@ -38,10 +38,10 @@ engine::Toggle& MakeSubToggle(Node& group, const char* name, Vec2 position, cons
   menu_ui::AddPicture(iconNode, icon);
   Node& mark = node.CreateChild("Mark");
   AddRect(mark, {0.5f, 0.5f}, {70, 70}, {40, 40});
-  menu_ui::AddPicture(mark, closedMark, menu_ui::kAccent).bPreserveAspect = false;
+  menu_ui::AddPicture(mark, closedMark, menus::kAccent).bPreserveAspect = false;
   Node& label = node.CreateChild("Caption");
   AddRect(label, {0.5f, 0.5f}, {0, -140}, {300, 64});
-  auto& text = menu_ui::AddLocalizedLabel(label, caption, 38, menu_ui::kInk);
+  auto& text = menus::AddLocalizedLabel(label, caption, 38, menus::kInk);
   text.bBestFit = true;
   text.minSize = 22;
   text.maxSize = 38;
@@ -68,10 +68,10 @@ Popup& MakeStoryPanel(Node& parent) {
   menu_ui::AddPicture(icon, art::LoadMenuIcon(parent.GetWorld().GetServices().resources, art::MenuIcon::Story));
   Node& title = card->CreateChild("Title");
   AddRect(title, {0.5f, 1}, {0, -220}, {760, 100});
-  menu_ui::AddLocalizedLabel(title, hub_texts::kStory, 64, menu_ui::kInk);
+  menus::AddLocalizedLabel(title, hub_texts::kStory, 64, menus::kInk);
   Node& body = card->CreateChild("Body");
   AddRect(body, {0.5f, 0}, {0, 130}, {740, 200});
-  menu_ui::AddLocalizedLabel(body, hub_texts::kStorySoon, 42, menu_ui::kSoftInk);
+  menus::AddLocalizedLabel(body, hub_texts::kStorySoon, 42, menus::kMuted);
   return popup;
 }
 
@@ -99,7 +99,7 @@ MainUI& BuildHubMenu(Node& safeArea, Node& menuRoot) {
   menu._journyToggle = &journey;
   menu._dreamyToggle = &story;
 
-  Node& mainToggle = menu_ui::MakeRoundFace(menuRoot, "MainToggle", {0.5f, 0}, {0, kMainToggleY}, 200, menu_ui::kAccent);
+  Node& mainToggle = menu_ui::MakeRoundFace(menuRoot, "MainToggle", {0.5f, 0}, {0, kMainToggleY}, 200, menus::kAccent);
   menu._mainToggle = &mainToggle.AddComponent<engine::Toggle>();
   Node& center = mainToggle.CreateChild("Center");
   AddRect(center, {0.5f, 0.5f}, {0, 0}, {96, 96});
@@ -117,10 +117,10 @@ MainUI& BuildHubMenu(Node& safeArea, Node& menuRoot) {
 
   Node& notice = safeArea.CreateChild("TapToFinish");
   auto& noticeRect = AddRect(notice, {0.5f, 1}, {0, MainUI::kNoticeRestY}, {860, 150});
-  ui::AddPanel(notice, menu_ui::kInk.WithAlpha(0.92f));
+  ui::AddPanel(notice, menus::kInk.WithAlpha(0.92f));
   Node& noticeText = notice.CreateChild("Text");
   AddRect(noticeText, {0.5f, 0.5f}, {0, 0}, {800, 130});
-  auto& noticeLabel = menu_ui::AddLocalizedLabel(noticeText, hub_texts::kLeaveNotice, 42, Color::White());
+  auto& noticeLabel = menus::AddLocalizedLabel(noticeText, hub_texts::kLeaveNotice, 42, Color::White());
   noticeLabel.bBestFit = true;
   noticeLabel.minSize = 24;
   noticeLabel.maxSize = 42;

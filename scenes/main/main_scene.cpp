@@ -58,7 +58,7 @@ engine::Button& MakeChoiceButton(Node& parent, const char* name, Vec2 position, 
 void BuildTitle(Node& safeArea) {
   Node& title = safeArea.CreateChild("Title");
   AddRect(title, {0.5f, 1}, {0, -190}, {900, 170});
-  auto& label = ui::AddLabel(title, "Pixeltale", 120, menu_ui::kInk);
+  auto& label = ui::AddLabel(title, "Pixeltale", 120, menus::kInk);
   label.bOutline = true;
   label.outlineColor = Color::White();
   label.outlineWidth = 8;
@@ -111,15 +111,15 @@ void BuildMainScene(engine::World& world) {
   menu.option = &option;
   menu._confirmPopup = option._confirmPopup.Get();
 
-  engine::Button& guest = MakeChoiceButton(safeArea, "GuestButton", {-210, -640}, Color::White(), menu_ui::kInk);
-  engine::Button& login = MakeChoiceButton(safeArea, "LoginButton", {210, -640}, menu_ui::kAccent, Color::White());
+  engine::Button& guest = MakeChoiceButton(safeArea, "GuestButton", {-210, -640}, Color::White(), menus::kInk);
+  engine::Button& login = MakeChoiceButton(safeArea, "LoginButton", {210, -640}, menus::kAccent, Color::White());
   guest.onClick.AddListener([&main] { main.GuestButton(); });
   login.onClick.AddListener([&main] { main.LoginButton(); });
   main.guestButton = &guest;
   main.loginButton = &login;
   Node& loading = safeArea.CreateChild("LoadingText");
   AddRect(loading, {0.5f, 0.5f}, {0, -640}, {940, 260});
-  auto& loadingLabel = ui::AddLabel(loading, "", 44, menu_ui::kInk);
+  auto& loadingLabel = ui::AddLabel(loading, "", 44, menus::kInk);
   loadingLabel.bOutline = true;
   loadingLabel.outlineColor = Color::White();
   loadingLabel.outlineWidth = 5;

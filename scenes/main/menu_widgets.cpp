@@ -2,7 +2,6 @@
 #include "scenes/main/menu_widgets.h"
 
 #include "engine/core/node.h"
-#include "engine/ui/label.h"
 #include "engine/ui/shape_sprites.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
@@ -11,15 +10,6 @@
 #include "scenes/main/hub_art.h"
 
 namespace pixeltale::menu_ui {
-
-engine::Label& AddLocalizedLabel(engine::Node& node, const LocalizedText& text, float fontSize, engine::Color color) {
-  engine::Label& label = ui::AddLabel(node, text.en, fontSize, color);
-  auto& localized = node.AddComponent<LocalizedLabel>();
-  localized.text = text;
-  localized.label = &label;
-  localized.Refresh();
-  return label;
-}
 
 engine::UiImage& AddPicture(engine::Node& node, const engine::Sprite& sprite, engine::Color color) {
   auto& image = node.AddComponent<engine::UiImage>();
@@ -46,10 +36,10 @@ void SetUpPopup(Popup& popup, engine::Node& root, engine::Vec2 cardPosition, eng
   engine::Node& backdrop = root.CreateChild("Backdrop");
   backdrop.AddComponent<engine::UiRect>().Stretch();
   auto& dim = backdrop.AddComponent<engine::UiImage>();
-  dim.color = kBackdrop.WithAlpha(0);
+  dim.color = menus::kBackdrop.WithAlpha(0);
   engine::Node& board = root.CreateChild("Card");
   ui::AddRect(board, {0.5f, 0.5f}, cardPosition, cardSize);
-  ui::AddPanel(board, kCard);
+  ui::AddPanel(board, engine::Color::White());
   board.SetLocalScale(0);
   popup.backgroundImage = &dim;
   popup.backgoundAlpha = 0.45f;

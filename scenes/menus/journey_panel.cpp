@@ -48,7 +48,7 @@ engine::Label& MakeSizeButton(Node& card, const SizeEntry& entry, float y, engin
       art::Cached(std::string("size badge ") + entry.caption, [&entry] { return art::SizeBadge(entry.caption, entry.color); })));
   Node& progress = node.CreateChild("Progress");
   ui::AddRect(progress, {1, 0.5f}, {-190, 0}, {300, 120});
-  auto& label = ui::AddLabel(progress, "0", 60, menu_ui::kInk);
+  auto& label = ui::AddLabel(progress, "0", 60, menus::kInk);
   label.alignment = engine::TextAlignment::MiddleRight;
   return label;
 }
@@ -64,7 +64,7 @@ Journy& BuildJourneyPanel(Node& parent) {
   menu_ui::AddPicture(icon, art::LoadMenuIcon(parent.GetWorld().GetServices().resources, art::MenuIcon::Journey));
   Node& title = card->CreateChild("Title");
   ui::AddRect(title, {0.5f, 1}, {0, -200}, {800, 100});
-  menu_ui::AddLocalizedLabel(title, hub_texts::kJourney, 64, menu_ui::kInk);
+  menus::AddLocalizedLabel(title, hub_texts::kJourney, 64, menus::kInk);
   engine::Button* buttons[3] = {};
   engine::Label* labels[3] = {};
   for (int i = 0; i < 3; ++i) labels[i] = &MakeSizeButton(*card, kSizes[i], -370 - 240.0f * i, buttons[i]);

@@ -87,7 +87,7 @@ void MakeSlot(Node& page, int index, const ImageInfo& info, const engine::Sprite
   menu_ui::AddPicture(status, {});
   Node& name = node.CreateChild("Name");
   AddRect(name, {0.5f, 0}, {0, 58}, {270, 80});
-  auto& label = ui::AddLabel(name, "", 30, menu_ui::kInk);
+  auto& label = ui::AddLabel(name, "", 30, menus::kInk);
   label.bBestFit = true;
   label.minSize = 16;
   label.maxSize = 30;
@@ -99,7 +99,7 @@ void MakeSlot(Node& page, int index, const ImageInfo& info, const engine::Sprite
   picture.SetActive(false);
   Node& tiles = node.CreateChild("TileProgress");
   AddRect(tiles, {0.5f, 0}, {0, 52}, {220, 60});
-  slot.completeDivisionText = &ui::AddLabel(tiles, "", 34, menu_ui::kSoftInk);
+  slot.completeDivisionText = &ui::AddLabel(tiles, "", 34, menus::kMuted);
   tiles.SetActive(!slot.isOne);
 }
 
@@ -133,7 +133,7 @@ engine::Button& MakeStepButton(Node& board, const char* name, Vec2 anchor, Vec2 
   Node& node = menu_ui::MakeRoundFace(board, name, anchor, position, 130);
   Node& icon = node.CreateChild("Icon");
   AddRect(icon, {0.5f, 0.5f}, {bNext ? 4.0f : -4.0f, 0}, {56, 56});
-  menu_ui::AddPicture(icon, engine::Sprite::FromImage(art::Cached("step chevron", [] { return art::Chevron(64, 9, menu_ui::kInk); })));
+  menu_ui::AddPicture(icon, engine::Sprite::FromImage(art::Cached("step chevron", [] { return art::Chevron(64, 9, menus::kInk); })));
   if (bNext) icon.SetLocalScale({-1, 1, 1});
   return node.AddComponent<engine::Button>();
 }
@@ -174,7 +174,7 @@ NormalUI& BuildStageList(Node& parent) {
 
   Node& pageText = board.CreateChild("PageText");
   AddRect(pageText, {1, 1}, {-110, -110}, {160, 100});
-  stages.pageText = &ui::AddLabel(pageText, "01", 56, menu_ui::kInk);
+  stages.pageText = &ui::AddLabel(pageText, "01", 56, menus::kInk);
 
   for (size_t i = 0; i < kShapeCodes.size(); ++i) {
     int across = kShapeCodes[i][0] - '0', down = kShapeCodes[i][2] - '0';
@@ -201,11 +201,11 @@ NormalUI& BuildStageList(Node& parent) {
   for (int i = 0; i < maxPages; ++i) {
     Node& dot = dots.CreateChild("Dot");
     AddRect(dot, {0.5f, 0.5f}, {0, 0}, {26, 26});
-    menu_ui::AddPicture(dot, engine::ShapeSprites::Circle(64), menu_ui::kInk);
+    menu_ui::AddPicture(dot, engine::ShapeSprites::Circle(64), menus::kInk);
   }
   stages.pagination = &dots;
-  stages.pageDotOnColor = menu_ui::kAccent;
-  stages.pageDotOffColor = menu_ui::kInk.WithAlpha(0.18f);
+  stages.pageDotOnColor = menus::kAccent;
+  stages.pageDotOffColor = menus::kInk.WithAlpha(0.18f);
   stages.saveStateSprite = art::LoadMenuIcon(resources, art::MenuIcon::Saved);
   stages.unsolvedSprite = art::LoadMenuIcon(resources, art::MenuIcon::Unsolved);
   stages.cardEffectTemplate = kCardEffect;
