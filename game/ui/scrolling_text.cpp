@@ -79,11 +79,11 @@ void ScrollingText::Place() {
   float maxOffset = MaxOffset();
   if (offset <= 0 || offset >= maxOffset) velocity = 0;
   offset = std::clamp(offset, 0.0f, maxOffset);
-  // The content hangs from the window's top edge, as wide as the window.
+  // The content hangs from the window's top edge, as wide as the window less the thumb's room.
   engine::UiRect& content = text->GetUiRect();
   content.SetAnchors({0, 1}, {1, 1});
-  content.SetPivot({0.5f, 1});
-  content.SetSizeDelta({0, std::max(text->Layout().size.y, window->Size().y)});
+  content.SetPivot({0, 1});
+  content.SetSizeDelta({-rightMargin, std::max(text->Layout().size.y, window->Size().y)});
   content.SetAnchoredPosition({0, offset});
   if (engine::UiRect* thumb = scrollThumb.Get()) {
     float height = window->Size().y;

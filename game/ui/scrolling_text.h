@@ -23,6 +23,7 @@ class ScrollingText : public engine::Behaviour,
   // Optional: a thumb on the window's right edge showing where the shown part lies.
   engine::Handle<engine::UiRect> scrollThumb;
   float wheelStep = 120;  // canvas units per wheel notch
+  float rightMargin = 28;  // canvas units kept clear of text for the thumb
 
   // Back to the first line, for a new text.
   void ScrollToTop();
