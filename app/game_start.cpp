@@ -10,6 +10,7 @@
 #include "game/state/preference_keys.h"
 #include "game/state/scene_names.h"
 #include "game/state/user_database.h"
+#include "game/ui/save_failure_notice.h"
 #include "scenes/register_scenes.h"
 
 namespace pixeltale {
@@ -37,6 +38,8 @@ void StartGame(engine::World& world, const CommandLine& line) {
   RegisterScenes(world);
   static StoreReviewPrompt reviewPrompt;
   ReviewPrompt::Install(&reviewPrompt);
+  // Before anything is saved, so the first save that fails is told.
+  SaveFailureNotice::Instance();
   if (line.language) world.GetServices().preferences.SetInt(prefs::kLanguage, line.language);
   if (line.puzzleKey > 0) {
     // Opening a puzzle directly skips the first scene, which is where the progress is loaded.

@@ -9,6 +9,7 @@
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "game/state/save_failures.h"
 
 // The game in a window. Without --frames it runs until the window is closed; a screenshot
 // without --frames is taken after frame 60, so it can be made under a virtual display.
@@ -41,5 +42,9 @@ int main(int argc, char** argv) {
   }
   if (!line.dumpState.empty() && !engine::WriteFileAtomically(line.dumpState, pixeltale::DumpState(app.GetWorld())))
     status = 1;
+  if (int failed = pixeltale::SaveFailures(app.GetWorld())) {
+    engine::Log::Error(failed, " saves of the player's data failed");
+    status = 3;
+  }
   return status;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "game/state/save_failures.h"
 
 int main(int argc, char** argv) {
   pixeltale::CommandLine line = pixeltale::ParseCommandLine(argc, argv);
@@ -59,6 +60,10 @@ int main(int argc, char** argv) {
   if (player.Failures() > 0) status = 1;
   if (!line.dumpState.empty() && !engine::WriteFileAtomically(line.dumpState, pixeltale::DumpState(app.GetWorld())))
     status = 1;
+  if (int failed = pixeltale::SaveFailures(app.GetWorld())) {
+    engine::Log::Error(failed, " saves of the player's data failed");
+    status = 3;
+  }
   engine::Log::Message("ran ", frames, " frames, scene ", app.GetWorld().ActiveSceneName());
   return status;
 }
