@@ -21,7 +21,6 @@ namespace {
 constexpr int kReviewSortingOrder = 90;
 constexpr engine::Color kHeart = engine::Color::FromHex(0xF0506EFF);
 constexpr engine::Color kHeartShine = engine::Color::FromHex(0xFFC2CEFF);
-constexpr engine::Color kStar = engine::Color::FromHex(0xFFD45AFF);
 
 engine::Node& BuildReviewPopup(engine::World& world, engine::Node* parent) {
   engine::Node& root = world.CreateNode(StoreReviewPrompt::kTemplateName, parent);
@@ -61,7 +60,6 @@ engine::Node& BuildReviewPopup(engine::World& world, engine::Node* parent) {
   });
   engine::Button& go = menus::MakeWideButton(*shell.board, "Go", {190, -250}, {320, 130}, true, caption);
   caption->text = "★★★★★";
-  caption->color = kStar;
   go.onClick.AddListener([self] {
     if (self) self->GoButton();
   });
