@@ -30,7 +30,7 @@ nlohmann::ordered_json GameState() {
 
 nlohmann::ordered_json Preferences(const engine::Preferences& preferences) {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : preferences.All()) std::visit([&](const auto& v) { out[key] = v; }, value);
+  for (const auto& entry : preferences.All()) std::visit([&](const auto& v) { out[entry.first] = v; }, entry.second);
   return out;
 }
 

@@ -69,8 +69,8 @@ bool Preferences::Read(const std::string& text, const std::string& source) {
 void Preferences::Save() {
   if (file.Path().empty()) return;
   nlohmann::json doc = nlohmann::json::object();
-  for (const auto& [key, value] : values)
-    std::visit([&](const auto& v) { doc[key] = v; }, value);
+  for (const auto& entry : values)
+    std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
   file.Write(doc.dump(1));
 }
 

@@ -1,9 +1,8 @@
 #include "game/state/encryption.h"
 
-#include <openssl/evp.h>
+#include <aes.hpp>
 
-#include <limits>
-#include <memory>
+#include <cstdint>
 
 #include "engine/core/log.h"
 #include "game/state/base64.h"
@@ -22,29 +21,47 @@ static_assert(sizeof(kGameKey) == Encryption::kKeyLength, "the user-data key mus
 
 std::string_view GameKey() { return {reinterpret_cast<const char*>(kGameKey), sizeof(kGameKey)}; }
 
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+static_assert(AES_KEYLEN == Encryption::kKeyLength, "the AES library must be built for 256-bit keys");
+
+// PKCS#7: one to sixteen bytes, each holding the count, so a padded text is whole blocks.
+std::string Padded(std::string_view text) {
+  size_t pad = AES_BLOCKLEN - text.size() % AES_BLOCKLEN;
+  std::string out(text);
+  out.append(pad, static_cast<char>(pad));
+  return out;
+}
+
+// The text without its padding, or nothing when the padding is not well formed (a wrong key
+// nearly always leaves it so).
+std::optional<std::string> Unpadded(std::string text) {
+  if (text.empty()) return std::nullopt;
+  auto pad = static_cast<unsigned char>(text.back());
+  if (pad == 0 || pad > AES_BLOCKLEN) return std::nullopt;
+  for (size_t i = text.size() - pad; i < text.size(); ++i)
+    if (static_cast<unsigned char>(text[i]) != pad) return std::nullopt;
+  text.resize(text.size() - pad);
+  return text;
+}
 
 std::optional<std::string> RunCipher(std::string_view input, std::string_view key, bool bEncrypt) {
   if (key.size() != Encryption::kKeyLength) {
     engine::Log::Error("user-data key has ", key.size(), " bytes instead of ", Encryption::kKeyLength);
     return std::nullopt;
   }
-  CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-  if (!context) return std::nullopt;
-  auto keyBytes = reinterpret_cast<const unsigned char*>(key.data());
-  if (EVP_CipherInit_ex(context.get(), EVP_aes_256_ecb(), nullptr, keyBytes, nullptr, bEncrypt ? 1 : 0) != 1)
-    return std::nullopt;
-  if (input.size() > static_cast<size_t>(std::numeric_limits<int>::max() - EVP_MAX_BLOCK_LENGTH)) return std::nullopt;
-  std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
-  auto out = reinterpret_cast<unsigned char*>(output.data());
-  int written = 0;
-  int finalWritten = 0;
-  if (EVP_CipherUpdate(context.get(), out, &written, reinterpret_cast<const unsigned char*>(input.data()),
-                       static_cast<int>(input.size())) != 1 ||
-      EVP_CipherFinal_ex(context.get(), out + written, &finalWritten) != 1)
-    return std::nullopt;
-  output.resize(static_cast<size_t>(written + finalWritten));
-  return output;
+  std::string blocks = bEncrypt ? Padded(input) : std::string(input);
+  if (blocks.empty() || blocks.size() % AES_BLOCKLEN != 0) return std::nullopt;
+  AES_ctx context;
+  AES_init_ctx(&context, reinterpret_cast<const uint8_t*>(key.data()));
+  // ECB: every block on its own, in place.
+  auto* bytes = reinterpret_cast<uint8_t*>(blocks.data());
+  for (size_t at = 0; at < blocks.size(); at += AES_BLOCKLEN) {
+    if (bEncrypt)
+      AES_ECB_encrypt(&context, bytes + at);
+    else
+      AES_ECB_decrypt(&context, bytes + at);
+  }
+  if (bEncrypt) return blocks;
+  return Unpadded(std::move(blocks));
 }
 
 }  // namespace

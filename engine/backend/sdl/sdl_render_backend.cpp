@@ -4,17 +4,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/backend/gpu_texture_rules.h"
 #include "engine/core/log.h"
 
 namespace engine {
 
 namespace {
-// About ten seconds at 60 fps: long enough that a screen flipping between two states keeps both.
-constexpr uint64_t kFramesBeforeRelease = 600;
-
-// The first pixel whose centre lies at or beyond v, the rule the software rasteriser uses too.
-int FirstCentreFrom(float v) { return static_cast<int>(std::ceil(v - 0.5f)); }
-
 SDL_Color ToSdl(Color color) {
   Color32 c = Color32::From(color);
   return {c.r, c.g, c.b, c.a};
@@ -58,11 +53,10 @@ void SdlRenderBackend::Clear(Color color, const Rect* viewport) {
     SDL_RenderClear(renderer);
     return;
   }
-  int x0 = std::max(0, FirstCentreFrom(viewport->x)), x1 = std::min(screenWidth, FirstCentreFrom(viewport->XMax()));
-  int y0 = std::max(0, FirstCentreFrom(viewport->y)), y1 = std::min(screenHeight, FirstCentreFrom(viewport->YMax()));
-  if (x1 <= x0 || y1 <= y0) return;
+  RectInt area = CoveredPixels(*viewport, screenWidth, screenHeight);
+  if (area.width == 0) return;
   // A clear replaces what is there, alpha included, so it must not blend.
-  SDL_Rect rect{x0, screenHeight - y1, x1 - x0, y1 - y0};
+  SDL_Rect rect{area.x, screenHeight - area.y - area.height, area.width, area.height};
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_RenderFillRect(renderer, &rect);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -71,14 +65,11 @@ void SdlRenderBackend::Clear(Color color, const Rect* viewport) {
 bool SdlRenderBackend::ClipFor(const DrawCommand& command, ClipState& clip) const {
   clip = {};
   if (!command.bClip) return true;
-  int x0 = std::max(0, FirstCentreFrom(command.clip.x));
-  int x1 = std::min(screenWidth, FirstCentreFrom(command.clip.XMax()));
-  int y0 = std::max(0, FirstCentreFrom(command.clip.y));
-  int y1 = std::min(screenHeight, FirstCentreFrom(command.clip.YMax()));
+  RectInt area = CoveredPixels(command.clip, screenWidth, screenHeight);
   // SDL reads an empty clip rectangle as no clipping at all on some renderers.
-  if (x1 <= x0 || y1 <= y0) return false;
+  if (area.width == 0) return false;
   clip.bEnabled = true;
-  clip.rect = {x0, screenHeight - y1, x1 - x0, y1 - y0};
+  clip.rect = {area.x, screenHeight - area.y - area.height, area.width, area.height};
   return true;
 }
 
@@ -199,9 +190,7 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Image& image) {
     SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeNearest);
     Upload(cached, image, {0, 0, image.Width(), image.Height()});
   } else if (cached.version != image.Version()) {
-    // The applied region covers one Apply only; after several, everything may have changed.
-    bool bNextVersion = image.Version() == cached.version + 1;
-    Upload(cached, image, bNextVersion ? image.AppliedRegion() : RectInt{0, 0, image.Width(), image.Height()});
+    Upload(cached, image, RegionToUpload(image, cached.version));
     cached.version = image.Version();
   }
   if (cached.filter != image.filter) {
@@ -213,9 +202,8 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Image& image) {
 }
 
 void SdlRenderBackend::Upload(CachedTexture& cached, const Image& image, RectInt region) {
-  int x0 = std::clamp(region.x, 0, image.Width()), x1 = std::clamp(region.x + region.width, 0, image.Width());
-  int y0 = std::clamp(region.y, 0, image.Height()), y1 = std::clamp(region.y + region.height, 0, image.Height());
-  if (x1 <= x0 || y1 <= y0) return;
+  if (region.width == 0 || region.height == 0) return;
+  int x0 = region.x, x1 = region.x + region.width, y0 = region.y, y1 = region.y + region.height;
   size_t rowBytes = static_cast<size_t>(x1 - x0) * 4;
   staging.resize(rowBytes * static_cast<size_t>(y1 - y0));
   // Top row first for SDL.
@@ -253,7 +241,7 @@ void SdlRenderBackend::EndFrame() {
   Flush();
   ++frame;
   for (auto it = textures.begin(); it != textures.end();) {
-    if (it->second.lastUsedFrame + kFramesBeforeRelease < frame) {
+    if (it->second.lastUsedFrame + kTextureFramesBeforeRelease < frame) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = textures.erase(it);
     } else {

@@ -39,7 +39,10 @@ TEST(EncryptionTest, MatchesAes256EcbWithPkcs7) {
   };
   for (Case c : {Case{R"({"bEnding":false,"hint":2})", "c/auke5FH1KOGzSzKjp/l2uXpY9FZWQ9TlFNXOoA0vA="},
                  Case{"", "F4WiprVnq3auPId90FyGoA=="},
-                 Case{"0123456789abcdef", "jLnnExDUFU0qLD2gwB4yoBeFoqa1Z6t2rjyHfdBchqA="}}) {
+                 Case{"0123456789abcdef", "jLnnExDUFU0qLD2gwB4yoBeFoqa1Z6t2rjyHfdBchqA="},
+                 Case{R"({"bEnding":false,"bEnding2":false,"hint":2,"mapData":{"1001":{"bClear":true,"completeDivision":[]}}})",
+                      "c/auke5FH1KOGzSzKjp/l1O+qbo+JA2SHykUw8guBe/ZN50DIe8DjcEt2sfT2wZ4x8/kpJWIexIkURmSjNFBfEdUf+OUEMX/tAJG"
+                      "s5uAs27T2XXXSBAuAkBa10DICYiobFRsvkOAQZXiHgNx0MCbYg=="}}) {
     EXPECT_EQ(Encryption::EncryptData(c.plain, kDefaultKey), std::string(c.cipher));
     EXPECT_EQ(Encryption::DecryptData(c.cipher, kDefaultKey), std::string(c.plain));
   }

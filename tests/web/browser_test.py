@@ -1,0 +1,206 @@
+#!/usr/bin/python3
+"""The game's page in a real browser (headless Chromium): the page loads, its first screen matches
+the headless runner's screenshot of the same scene, a touch drag fills a run of the board and
+the board survives a reload. With --measure it also reports the page's transferred size, the
+time to the first frame of a cached load and the time a dragging frame takes at 1080x1920; those
+are measurements, printed, never asserted."""
+
+import argparse
+import functools
+import http.server
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "web"))
+sys.path.insert(0, HERE)
+
+import devtools  # noqa: E402
+import png  # noqa: E402
+import serve  # noqa: E402
+
+# The window test's tolerance: animations may sit a frame apart, edges and bilinear sampling may
+# round differently; a missing or misplaced element is far above it.
+MAX_MEAN_DIFFERENCE = 0.25
+SCREEN = (360, 640)
+PUZZLE = 1001
+
+BOARD_STATE = """(function() {
+  if (!Module._pixeltale_web_dump_state) return null;
+  var text = Module.UTF8ToString(Module._pixeltale_web_dump_state());
+  if (!text) return null;
+  var state = JSON.parse(text);
+  return state.ingame && state.ingame.bPlayingGame ? state : null;
+})()"""
+
+
+class Failure(Exception):
+    pass
+
+
+def start_server(site):
+    handler = functools.partial(serve.PageHandler, directory=site)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}/"
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def first_screen(browser, base, headless, out):
+    browser.navigate(base + "?frames=90")
+    browser.wait_for("Module.pixeltaleStopped", what="the page to run 90 frames")
+    shot = os.path.join(out, "first-screen-browser.png")
+    with open(shot, "wb") as file:
+        file.write(browser.screenshot_png())
+    reference = os.path.join(out, "first-screen-headless.png")
+    with tempfile.TemporaryDirectory() as data:
+        status = subprocess.run([headless, "--screen", f"{SCREEN[0]}x{SCREEN[1]}", "--frames", "90",
+                                 "--screenshot", reference, "--data-dir", data], capture_output=True).returncode
+    check(status == 0, f"the headless runner failed with status {status}")
+    mean, largest = png.mean_difference(png.decode(open(shot, "rb").read()), png.decode(open(reference, "rb").read()))
+    print(f"first screen: mean difference {mean:.3f}, max {largest} (browser {shot}, headless {reference})")
+    check(mean <= MAX_MEAN_DIFFERENCE, f"the browser's first screen differs from the headless one: mean {mean:.3f}")
+
+
+def board(browser):
+    return browser.wait_for(BOARD_STATE, what="the puzzle board")
+
+
+def determined_run(state):
+    """Cells of the first run of a line whose clue fixes every cell, the longest such run."""
+    size, best = state["ingame"]["size"], []
+    for kind in ("rows", "cols"):
+        for index, clue in enumerate(state["ingame"][kind]):
+            runs = [n for n in clue if n > 0]
+            if not runs or sum(runs) + len(runs) - 1 != size or runs[0] <= len(best):
+                continue
+            best = [(i, index) if kind == "rows" else (index, i) for i in range(runs[0])]
+    check(len(best) >= 2, "the puzzle has no line whose clue fixes a run of two or more cells")
+    return best
+
+
+def css_point(browser, cell):
+    """Where a board cell's centre is on the page, in CSS pixels from the top-left."""
+    return browser.evaluate(f"""(function() {{
+      var at = Module._pixeltale_web_cell_on_screen({cell[0]}, {cell[1]}) >> 2;
+      if (!at) return null;
+      var canvas = document.getElementById("canvas"), ratio = canvas.width / canvas.clientWidth;
+      return [Module.HEAPF32[at] / ratio, (canvas.height - Module.HEAPF32[at + 1]) / ratio];
+    }})()""")
+
+
+def drag(browser, cells, steps_between=3):
+    points = [css_point(browser, cell) for cell in cells]
+    check(all(points), "no cell positions from the page")
+    browser.touch("touchStart", [(points[0][0], points[0][1], 1)])
+    time.sleep(0.05)
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        for step in range(1, steps_between + 1):
+            t = step / steps_between
+            browser.touch("touchMove", [(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 1)])
+            time.sleep(0.02)
+    time.sleep(0.05)
+    browser.touch("touchEnd", [])
+
+
+def drag_and_reload(browser, base):
+    browser.navigate(base + f"?puzzle={PUZZLE}")
+    state = board(browser)
+    run = determined_run(state)
+    drag(browser, run)
+    browser.wait_for(BOARD_STATE.replace("return state.ingame && state.ingame.bPlayingGame ? state : null",
+                                         "var t = state.ingame && state.ingame.tileChecker; return t && " +
+                                         " && ".join(f"t[{x}][{y}] == 1" for x, y in run)),
+                     timeout=20, what=f"the dragged run {run} to be filled")
+    before = board(browser)["ingame"]["tileChecker"]
+    print(f"touch drag: filled {len(run)} cells {run[0]}..{run[-1]}")
+    # The board is saved as the drag ends; the browser's copy follows within the frame.
+    time.sleep(1)
+    browser.reload()
+    after = board(browser)["ingame"]["tileChecker"]
+    check(after == before, f"the board after a reload differs from before it:\n{before}\n{after}")
+    print("reload: the board came back as it was left")
+
+
+def measure(site, base):
+    browser = devtools.Browser(*SCREEN)
+    try:
+        browser.command("Network.setCacheDisabled", cacheDisabled=True)
+        browser.navigate(base + "?frames=30")
+        browser.wait_for("Module.pixeltaleStopped", what="the first load")
+        time.sleep(0.5)
+        transferred = browser.transferred_bytes()
+        on_disk = sum(os.path.getsize(os.path.join(site, name)) for name in os.listdir(site))
+        print(f"page transfer: {transferred / 1e6:.2f} MB compressed ({on_disk / 1e6:.2f} MB on disk)")
+        browser.command("Network.setCacheDisabled", cacheDisabled=False)
+        for scene in ("Main", ""):
+            browser.navigate(base + "?frames=30" + (f"&scene={scene}" if scene else ""))  # fills the cache
+            browser.wait_for("Module.pixeltaleStopped")
+            browser.navigate(base + "?frames=30" + (f"&scene={scene}" if scene else ""))
+            shown = browser.wait_for("Module.pixeltaleStopped && Module.pixeltaleSceneShown")
+            print(f"cached load, first frame: {json.dumps({k: round(v) for k, v in shown.items()})} ms after navigation")
+    finally:
+        browser.close()
+    browser = devtools.Browser(360, 640, scale=3)
+    try:
+        browser.navigate(base + "?puzzle=3001")
+        state = board(browser)
+        size = state["ingame"]["size"]
+        width = browser.evaluate("document.getElementById('canvas').width + 'x' + document.getElementById('canvas').height")
+        start = browser.evaluate("Module.pixeltaleFrameTimes.length")
+        for sweep in range(3):
+            row = [(x, size // 2 + sweep) for x in range(size)]
+            drag(browser, row if sweep % 2 == 0 else row[::-1], steps_between=2)
+            time.sleep(0.2)
+        times = browser.evaluate(f"Module.pixeltaleFrameTimes.slice({start} - Module.pixeltaleFrameTimes.length)")
+        times = sorted(times or [0])
+        print(f"dragging on a {size}x{size} board at {width}: {len(times)} frames, mean {sum(times) / len(times):.2f} ms, "
+              f"95th percentile {times[int(len(times) * 0.95) - 1]:.2f} ms, max {times[-1]:.2f} ms")
+    finally:
+        browser.close()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--site", required=True, help="the built page (build-web/site)")
+    parser.add_argument("--headless", required=True, help="the headless runner, for the reference screenshot")
+    parser.add_argument("--out", default=tempfile.gettempdir(), help="where screenshots are written")
+    parser.add_argument("--measure", action="store_true")
+    args = parser.parse_args()
+    if not os.path.isfile(os.path.join(args.site, "pixeltale.js")):
+        print(f"FAIL: no page in {args.site}: build it with scripts/web --build-only "
+              "(needs Debian's emscripten package; scripts/deps installs it)")
+        return 1
+    os.makedirs(args.out, exist_ok=True)
+    server, base = start_server(args.site)
+    try:
+        browser = devtools.Browser(*SCREEN)
+    except devtools.BrowserMissing as missing:
+        print(f"FAIL: {missing}")
+        return 1
+    try:
+        first_screen(browser, base, args.headless, args.out)
+        drag_and_reload(browser, base)
+        if args.measure:
+            measure(args.site, base)
+    except (Failure, TimeoutError) as failure:
+        print(f"FAIL: {failure}")
+        return 1
+    finally:
+        browser.close()
+        server.shutdown()
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
