@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The game's page in a real browser (headless Chromium): the page loads, its first screen matches
 the headless runner's screenshot of the same scene, a touch drag fills a run of the board and
-the board survives a reload. With --measure it also reports the page's transferred size, the
+the board survives a reload, and where the browser refuses storage the game plays on and says
+so. With --measure it also reports the page's transferred size, the
 time to the first frame of a cached load and the time a dragging frame takes at 1080x1920; those
 are measurements, printed, never asserted."""
 
@@ -112,15 +113,19 @@ def drag(browser, cells, steps_between=3):
     browser.touch("touchEnd", [])
 
 
+def filled(run):
+    """An expression: the board's cells of the run are all filled."""
+    return BOARD_STATE.replace("return state.ingame && state.ingame.bPlayingGame ? state : null",
+                               "var t = state.ingame && state.ingame.tileChecker; return t && " +
+                               " && ".join(f"t[{x}][{y}] == 1" for x, y in run))
+
+
 def drag_and_reload(browser, base):
     browser.navigate(base + f"?puzzle={PUZZLE}")
     state = board(browser)
     run = determined_run(state)
     drag(browser, run)
-    browser.wait_for(BOARD_STATE.replace("return state.ingame && state.ingame.bPlayingGame ? state : null",
-                                         "var t = state.ingame && state.ingame.tileChecker; return t && " +
-                                         " && ".join(f"t[{x}][{y}] == 1" for x, y in run)),
-                     timeout=20, what=f"the dragged run {run} to be filled")
+    browser.wait_for(filled(run), timeout=20, what=f"the dragged run {run} to be filled")
     before = board(browser)["ingame"]["tileChecker"]
     print(f"touch drag: filled {len(run)} cells {run[0]}..{run[-1]}")
     # The board is saved as the drag ends; the browser's copy follows within the frame.
@@ -129,6 +134,25 @@ def drag_and_reload(browser, base):
     after = board(browser)["ingame"]["tileChecker"]
     check(after == before, f"the board after a reload differs from before it:\n{before}\n{after}")
     print("reload: the board came back as it was left")
+
+
+def refused_storage(base):
+    """A browser that refuses storage (as some private modes do): the game plays on and says so once."""
+    browser = devtools.Browser(*SCREEN)
+    try:
+        browser.command("Page.addScriptToEvaluateOnNewDocument", source="""
+          Object.defineProperty(window, "indexedDB", {get: function() { throw new DOMException("refused", "SecurityError"); }});""")
+        browser.navigate(base + f"?puzzle={PUZZLE}")
+        state = board(browser)
+        notice = browser.wait_for("(function() { var n = document.getElementById('notice');"
+                                  " return n && n.style.display === 'flex' && n.textContent; })()", timeout=20,
+                                  what="the notice that progress will not be kept")
+        run = determined_run(state)
+        drag(browser, run)
+        browser.wait_for(filled(run), timeout=20, what="the dragged run to be filled without storage")
+        print(f"refused storage: the game played on and said once: {notice!r}")
+    finally:
+        browser.close()
 
 
 def measure(site, base):
@@ -190,6 +214,7 @@ def main():
     try:
         first_screen(browser, base, args.headless, args.out)
         drag_and_reload(browser, base)
+        refused_storage(base)
         if args.measure:
             measure(args.site, base)
     except (Failure, TimeoutError) as failure:
