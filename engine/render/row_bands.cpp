@@ -7,9 +7,9 @@ namespace {
 constexpr int kMostThreads = 8;
 // More bands than threads, so the work evens out when one thread runs slower.
 constexpr int kBandsPerThread = 4;
-// Some tens of microseconds of polling before a worker goes to sleep: longer than the gap
-// between two commands of a frame, far shorter than the gap between frames.
-constexpr int kPollsBeforeSleep = 20000;
+// A few microseconds of polling before a thread goes to sleep: longer than the gap between two
+// targets of a frame, far shorter than the gap between frames.
+constexpr int kPollsBeforeSleep = 2000;
 
 uint32_t JobNumber(uint64_t ticket) { return static_cast<uint32_t>(ticket >> 32); }
 int BandCount(uint64_t ticket) { return static_cast<int>((ticket >> 16) & 0xFFFF); }
@@ -49,7 +49,15 @@ void RowBands::Run(int rowBegin, int rowEnd, const Job& work) {
   }
   wake.notify_all();
   TakeBands();
-  while (bandsDone.load(std::memory_order_acquire) != bands) std::this_thread::yield();
+  AwaitBands(bands);
+}
+
+void RowBands::AwaitBands(int count) {
+  auto finished = [&] { return bandsDone.load(std::memory_order_acquire) == count; };
+  for (int poll = 0; poll < kPollsBeforeSleep; ++poll)
+    if (finished()) return;
+  std::unique_lock lock(mutex);
+  bandsFinished.wait(lock, finished);
 }
 
 uint32_t RowBands::TakeBands() {
@@ -60,7 +68,11 @@ uint32_t RowBands::TakeBands() {
     if (band >= count) return JobNumber(taken);
     int rows = end - begin;
     (*job)(begin + rows * band / count, begin + rows * (band + 1) / count);
-    bandsDone.fetch_add(1, std::memory_order_acq_rel);
+    if (bandsDone.fetch_add(1, std::memory_order_acq_rel) + 1 == count) {
+      // Under the lock, so a caller about to sleep cannot miss the last band.
+      std::lock_guard lock(mutex);
+      bandsFinished.notify_all();
+    }
   }
 }
 
