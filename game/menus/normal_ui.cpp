@@ -17,6 +17,7 @@
 #include "game/services/sound_manager.h"
 #include "game/state/game_manager.h"
 #include "game/state/image_info_manager.h"
+#include "game/state/normal_clear_count.h"
 #include "game/state/preference_keys.h"
 #include "game/state/scene_names.h"
 #include "game/state/user_database.h"
@@ -60,6 +61,7 @@ std::string NormalUI::PageKey(const std::string& category) {
 }
 
 void NormalUI::OnStart() {
+  normalAwardListData = ParseNormalAwardList(textAsset);
   engine::Handle<NormalUI> self(this);
   if (homeButton)
     homeButton->onClick.AddListener([self] {
@@ -117,6 +119,7 @@ void NormalUI::SetContent() {
   const auto& catalogue = ImageInfoManager::Instance().normalImageInfoContainer;
   auto entry = catalogue.begin();
   float revealDelay = 0;
+  int clearCount = 0;
   for (int n = 0; n < 3; ++n) {
     engine::PagedScrollView* view = stageScrollview[n].Get();
     engine::Node* pages = view ? view->Content() : nullptr;
@@ -156,7 +159,12 @@ void NormalUI::SetContent() {
       }
     }
     if (n == current && !bUnsolved) Achievements::Current().UnlockAchievement(kCompleteAchievements[n], {});
+    if (n == current) clearCount = NormalClearCount(userData, kCategories[n]);
   }
+  if (current < 0) return;
+  if (game.PrevNormalClearCount == -1) game.PrevNormalClearCount = clearCount;
+  ShowAwardPanel(clearCount);
+  game.PrevNormalClearCount = clearCount;
 }
 
 void NormalUI::Reveal(Content& slot, float delay) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "engine/render/sprite.h"
+#include "game/state/normal_award_list.h"
 #include "game/ui/popup.h"
 
 namespace engine {
@@ -45,6 +48,24 @@ class NormalUI : public Popup {
   engine::Handle<engine::UiImage> _fadeImage;
   bool bIsClick = false;
 
+  // The award panel: the current award's art, a ring of marks (one per clear it takes, each with
+  // its dot as first child), the count and the gift shown when an award is completed.
+  engine::Handle<engine::UiImage> awardBackgroundImage;
+  engine::Handle<engine::UiImage> _awardBackgroundChangeEffect;
+  engine::Handle<engine::UiImage> awardIconImage;
+  engine::Handle<engine::UiImage> awardIconFrameImage;
+  engine::Handle<engine::UiImage> awardIconLineImage;
+  engine::Handle<engine::UiImage> _awardIconEffectImage;
+  engine::Handle<engine::Node> awardMarks;
+  engine::Handle<engine::Label> awardProgressText;
+  engine::Handle<engine::Node> _gift;
+  std::string markExplosionTemplate;
+  std::string stainedGlassTemplate;
+  // Award art by name: "stage_awardbackground_{0}", "stage_awardicon_color1_{0}", ...
+  std::map<std::string, engine::Sprite> spriteAtlas;
+  std::string textAsset;  // the normal award list document
+  std::vector<NormalAward> normalAwardListData;
+
   void OnSelectionPageChangedEvent(int value);
   void PageButton();
   void HomeButton();
@@ -59,6 +80,7 @@ class NormalUI : public Popup {
   static constexpr float kRevealSeconds = 0.5f;
   static constexpr float kRevealScale = 1.2f;
   static constexpr float kFadeSeconds = 0.5f;
+  static constexpr float kMarkRadius = 85;
 
  protected:
   void OnStart() override;
@@ -67,6 +89,11 @@ class NormalUI : public Popup {
  private:
   void SetContent();
   void Reveal(Content& slot, float delay);
+  void ShowAwardPanel(int clearCount);
+  void ShowAwardArt(const std::string& imageName);
+  void LayOutMarks(int count, int filled);
+  engine::Routine AwardRoutine(int clearCount, int count, int next, int threshold, int prevCount);
+  void Spawn(const std::string& templateName, engine::Node* parent, engine::Node& at, float lifetime);
   bool bLeaving = false;
 };
 

@@ -2,6 +2,7 @@
 #include "scenes/menus/stage_list.h"
 
 #include <algorithm>
+#include <map>
 #include <array>
 #include <string>
 #include <vector>
@@ -19,7 +20,10 @@
 #include "game/menus/content.h"
 #include "game/menus/normal_ui.h"
 #include "game/state/image_info_manager.h"
+#include "game/state/normal_award_list.h"
 #include "game/state/normal_clear_count.h"
+#include "game/ui/tweens.h"
+#include "scenes/common/award_list_resource.h"
 #include "scenes/common/procedural_images.h"
 #include "scenes/common/ui_builders.h"
 #include "scenes/ingame/result_board_art.h"
@@ -106,7 +110,7 @@ void MakeSlot(Node& page, int index, const ImageInfo& info, const engine::Sprite
 // The view of one category: pages of kColumns x kRows slots, one per catalogue picture.
 engine::PagedScrollView& MakeStageView(Node& board, int category, const std::array<engine::Sprite, 8>& offSprites) {
   Node& viewNode = board.CreateChild(std::string("StageScrollView") + kCategories[category]);
-  AddRect(viewNode, {0.5f, 0.5f}, {0, -10}, kViewSize);
+  AddRect(viewNode, {0.5f, 0.5f}, {0, -45}, kViewSize);
   auto& view = viewNode.AddComponent<engine::PagedScrollView>();
   view.pageSpacing = 80;
   // Transparent, so swipes between the slots reach the view.
@@ -127,6 +131,97 @@ engine::PagedScrollView& MakeStageView(Node& board, int category, const std::arr
   }
   viewNode.SetActive(false);
   return view;
+}
+
+// A sparkle that grows and fades where an award mark fills or an award is completed.
+void RegisterSparkle(engine::World& world, const char* name, float side, float seconds) {
+  auto sparkle = art::Cached("award sparkle", [] { return art::Sparkle(96); });
+  world.Templates().Register(name, [=](engine::World& w, Node* parent) -> Node& {
+    Node& effect = w.CreateNode(name, parent);
+    AddRect(effect, {0.5f, 0.5f}, {0, 0}, {side, side});
+    auto& image = menu_ui::AddPicture(effect, engine::Sprite::FromImage(sparkle), Color::FromHex(0xFFF3C4FF));
+    effect.SetLocalScale(0.3f);
+    tweens::ScaleTo(w, effect, 1.2f, seconds).SetEase(engine::Ease::OutQuad);
+    tweens::FadeAlpha(w, image, 0, seconds).SetEase(engine::Ease::InQuad);
+    return effect;
+  });
+}
+
+// Every award's art under the names the panel looks up; a category's final art (shown once all
+// its awards are reached) is its last award's.
+std::map<std::string, engine::Sprite> AwardSprites(engine::World& world, const engine::Sprite& disc) {
+  std::map<std::string, engine::Sprite> sprites;
+  const std::vector<NormalAward> awards = ParseNormalAwardList(ReadNormalAwardList(world));
+  const std::vector<art::AwardArt> looks = art::LoadAwardArt(world.GetServices().resources, 100);
+  auto add = [&](const std::string& name, const art::AwardArt& look) {
+    sprites["stage_awardbackground_" + name] = disc;
+    sprites["stage_awardicon_color1_" + name] = look.picture;
+    sprites["stage_awardicon_color2_" + name] = look.glow;
+    sprites["stage_awardicon_line_" + name] = look.silhouette;
+  };
+  const std::map<std::string, std::string> finals{{"10", "Lamp"}, {"15", "Pillar"}, {"20", "Hydrangea"}};
+  for (size_t i = 0; i < awards.size() && i < looks.size(); ++i) {
+    add(awards[i].imageName, looks[i]);
+    bool bLast = i + 1 == awards.size() || awards[i + 1].category != awards[i].category;
+    if (auto final = finals.find(awards[i].category); bLast && final != finals.end()) add(final->second, looks[i]);
+  }
+  return sprites;
+}
+
+void BuildAwardPanel(Node& board, NormalUI& stages) {
+  engine::World& world = board.GetWorld();
+  const auto disc = engine::ShapeSprites::Circle(256);
+  Node& panel = board.CreateChild("AwardPanel");
+  AddRect(panel, {0.5f, 1}, {0, -175}, {270, 270});
+  auto layer = [&panel](const char* name, float side, const engine::Sprite& sprite, Color color) -> engine::UiImage& {
+    Node& node = panel.CreateChild(name);
+    AddRect(node, {0.5f, 0.5f}, {0, 0}, {side, side});
+    return menu_ui::AddPicture(node, sprite, color);
+  };
+  stages.awardBackgroundImage = &layer("AwardBackground", 270, disc, Color::FromHex(0xFFE4C4FF));
+  auto& change = layer("BackgroundChange", 270, disc, Color::White().WithAlpha(0));
+  change.GetNode().SetActive(false);
+  stages._awardBackgroundChangeEffect = &change;
+  stages.awardIconFrameImage = &layer("AwardFrame", 200, {}, Color::White());
+  stages.awardIconLineImage = &layer("AwardLine", 150, {}, Color::FromHex(0xB07A5240));
+  stages.awardIconImage = &layer("AwardIcon", 150, {}, Color::White());
+  auto& flash = layer("AwardIconFlash", 170, engine::ShapeSprites::SoftCircle(128), Color::White().WithAlpha(0));
+  flash.GetNode().SetActive(false);
+  stages._awardIconEffectImage = &flash;
+
+  Node& marks = panel.CreateChild("AwardMarks");
+  AddRect(marks, {0.5f, 0.5f}, {0, 0}, {10, 10});
+  marks.SetLocalScale(1.42f);
+  constexpr int kMostMarks = 20;
+  for (int i = 0; i < kMostMarks; ++i) {
+    Node& mark = marks.CreateChild("Mark");
+    AddRect(mark, {0.5f, 0.5f}, {0, NormalUI::kMarkRadius}, {15, 15});
+    menu_ui::AddPicture(mark, engine::ShapeSprites::Circle(64), menus::kInk.WithAlpha(0.18f));
+    Node& dot = mark.CreateChild("Dot");
+    AddRect(dot, {0.5f, 0.5f}, {0, 0}, {15, 15});
+    menu_ui::AddPicture(dot, engine::ShapeSprites::Circle(64), menus::kAccent);
+    dot.SetActive(false);
+  }
+  stages.awardMarks = &marks;
+
+  Node& gift = panel.CreateChild("Gift");
+  AddRect(gift, {0.5f, 0.5f}, {120, -95}, {100, 100});
+  Node& box = gift.CreateChild("Box");
+  AddRect(box, {0.5f, 0.5f}, {0, 0}, {100, 100});
+  menu_ui::AddPicture(box, art::LoadMenuIcon(world.GetServices().resources, art::MenuIcon::Gift));
+  gift.SetActive(false);
+  stages._gift = &gift;
+
+  Node& progress = board.CreateChild("AwardProgress");
+  AddRect(progress, {0.5f, 1}, {300, -250}, {240, 90});
+  stages.awardProgressText = &ui::AddLabel(progress, "0/5", 56, menus::kInk);
+
+  RegisterSparkle(world, "MarkExplosion", 70, 0.5f);
+  RegisterSparkle(world, "StainedGlass", 260, 1.2f);
+  stages.markExplosionTemplate = "MarkExplosion";
+  stages.stainedGlassTemplate = "StainedGlass";
+  stages.spriteAtlas = AwardSprites(world, disc);
+  stages.textAsset = ReadNormalAwardList(world);
 }
 
 engine::Button& MakeStepButton(Node& board, const char* name, Vec2 anchor, Vec2 position, bool bNext) {
@@ -166,7 +261,7 @@ NormalUI& BuildStageList(Node& parent) {
   stages.homeButton = &home.AddComponent<engine::Button>();
 
   Node& sizeText = board.CreateChild("SizeText");
-  AddRect(sizeText, {0.5f, 1}, {0, -110}, {340, 120});
+  AddRect(sizeText, {0.5f, 1}, {-300, -250}, {340, 120});
   stages.sizeTextImage = &menu_ui::AddPicture(sizeText, {});
   for (int i = 0; i < 3; ++i)
     stages.sizeTextSprites[i] = engine::Sprite::FromImage(art::Cached(
@@ -209,6 +304,7 @@ NormalUI& BuildStageList(Node& parent) {
   stages.saveStateSprite = art::LoadMenuIcon(resources, art::MenuIcon::Saved);
   stages.unsolvedSprite = art::LoadMenuIcon(resources, art::MenuIcon::Unsolved);
   stages.cardEffectTemplate = kCardEffect;
+  BuildAwardPanel(board, stages);
   root.SetActive(false);
   return stages;
 }

@@ -194,3 +194,65 @@ TEST_F(HubTest, StageListShowsEveryPicturesProgress) {
 }
 
 }  // namespace
+
+namespace {
+
+struct AwardPanelTest : HubTest {
+  pixeltale::NormalUI& OpenStages(int prevClearCount) {
+    auto& game = GameManager::Instance();
+    game.PrevSceneName = "Ingame";
+    game.PrevNormalClearCount = prevClearCount;
+    OpenMain(3);
+    return *World().FindByType<pixeltale::NormalUI>();
+  }
+  static int FilledMarks(pixeltale::NormalUI& stages) {
+    int filled = 0;
+    for (int i = 0; i < stages.awardMarks->ChildCount(); ++i)
+      filled += stages.awardMarks->Child(i)->ActiveSelf() && stages.awardMarks->Child(i)->Child(0)->ActiveSelf();
+    return filled;
+  }
+};
+
+// The first award takes 5 clears: 2 were shown last time, 3 are new.
+TEST_F(AwardPanelTest, NewClearsFillTheMarksCompleteTheAwardAndMoveOnToTheNext) {
+  SolveSingles(5);
+  pixeltale::NormalUI& stages = OpenStages(2);
+  EXPECT_EQ(stages.awardProgressText->text, "2/5");
+  EXPECT_EQ(FilledMarks(stages), 2);
+  EXPECT_EQ(stages.awardIconFrameImage->color.a, 0) << "2.5 < 3 marks to go";
+  EXPECT_EQ(GameManager::Instance().PrevNormalClearCount, 5);
+  app.Frames(60);
+  EXPECT_EQ(FilledMarks(stages), 3);
+  EXPECT_GT(stages.awardIconFrameImage->color.a, 0) << "more than half filled";
+  app.Frames(14);
+  EXPECT_EQ(FilledMarks(stages), 5);
+  EXPECT_GT(stages.awardIconImage->color.a, 0) << "the award is complete";
+  app.Frames(90);
+  EXPECT_TRUE(stages._gift->ActiveSelf());
+  EXPECT_EQ(stages.awardProgressText->text, "0/5") << "the next award's count";
+  EXPECT_EQ(FilledMarks(stages), 0);
+  EXPECT_EQ(stages.awardIconImage->sprite.rect.x, stages.spriteAtlas["stage_awardicon_color1_Chair"].rect.x);
+}
+
+TEST_F(AwardPanelTest, FrameIsShownAtOnceWhenHalfTheMarksAreFilled) {
+  SolveSingles(3);
+  pixeltale::NormalUI& stages = OpenStages(3);
+  EXPECT_EQ(stages.awardProgressText->text, "3/5");
+  EXPECT_EQ(stages.awardIconFrameImage->color.a, 1);
+}
+
+TEST_F(AwardPanelTest, EveryAwardReachedShowsTheCategorysFinalArt) {
+  for (auto& [key, progress] : UserDatabase::GetUserData().mapData)
+    if (pixeltale::NormalCategoryOfKey(key) == "20") {
+      progress.bClear = true;
+      progress.completeDivision.assign(progress.completeDivision.size(), true);
+    }
+  GameManager::Instance().Category = "20";
+  pixeltale::NormalUI& stages = OpenStages(-1);
+  EXPECT_EQ(stages.awardProgressText->text, "10/10");
+  EXPECT_EQ(stages.awardIconImage->color.a, 1);
+  EXPECT_EQ(FilledMarks(stages), 0);
+  EXPECT_EQ(stages.awardIconImage->sprite.rect.x, stages.spriteAtlas["stage_awardicon_color1_Hydrangea"].rect.x);
+}
+
+}  // namespace

@@ -47,6 +47,7 @@ ICON_EMOJI = [
     "1F4D6",       # open book: story
     "270F-FE0F",   # pencil: a puzzle left half done
     "1F9E9",       # puzzle piece: a puzzle not started
+    "1F381",       # wrapped gift: an award completed in the stage list
 ]
 
 
