@@ -1,6 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "game/puzzle/solver/fast_line_routine.h"
 #include "game/puzzle/solver/plan_solve_steps.h"
@@ -32,19 +36,64 @@ bool AllDecided(const KnowledgeGrid& knowledge) {
   return true;
 }
 
-// The first dense random picture that line logic solves completely, so the plan runs to the end.
-CellGrid<bool> DenseSolvable() {
+// The first dense random picture of the size that line logic solves completely, so the plan runs to the
+// end; the seed is fixed, so it is the same picture on every run.
+CellGrid<bool> DenseSolvableOfSize(int width, int height) {
   std::mt19937 random(1);
   std::bernoulli_distribution bFilled(0.65);
   while (true) {
-    CellGrid<bool> picture(Side, Side);
-    for (int x = 0; x < Side; ++x) {
-      for (int y = 0; y < Side; ++y) picture.Set(x, y, bFilled(random));
+    CellGrid<bool> picture(width, height);
+    for (int x = 0; x < width; ++x) {
+      for (int y = 0; y < height; ++y) picture.Set(x, y, bFilled(random));
     }
-    KnowledgeGrid knowledge(Side, Side, Undecided);
+    KnowledgeGrid knowledge(width, height, Undecided);
     PlanSolveSteps(CluesOf(picture), knowledge);
     if (AllDecided(knowledge)) return picture;
   }
+}
+
+CellGrid<bool> DenseSolvable() { return DenseSolvableOfSize(Side, Side); }
+
+// A plain line solver, for comparison with the planner: every row, then every column, through the
+// line routine, until a sweep decides no more cells.
+void SweepLines(const BoardClues& clues, KnowledgeGrid& knowledge) {
+  const int width = knowledge.Width(), height = knowledge.Height();
+  std::vector<std::uint8_t> line(std::max(width, height));
+  std::vector<int> m(line.size());
+  for (bool bChanged = true; bChanged;) {
+    bChanged = false;
+    for (const bool bRow : {true, false}) {
+      const int lines = bRow ? height : width, length = bRow ? width : height;
+      for (int index = 0; index < lines; ++index) {
+        auto cell = [&](int p) -> std::pair<int, int> { return bRow ? std::pair{p, index} : std::pair{index, p}; };
+        for (int p = 0; p < length; ++p) line[p] = knowledge.At(cell(p).first, cell(p).second);
+        FastLineRoutine(bRow ? clues.rows[index] : clues.cols[index], {line.data(), static_cast<std::size_t>(length)},
+                        {m.data(), static_cast<std::size_t>(length)});
+        for (int p = 0; p < length; ++p) {
+          const std::uint8_t known = m[p] >= 0 ? KnownFilled : m[p] == LineAlwaysEmpty ? KnownEmpty : Undecided;
+          if (known == Undecided || line[p] == known) continue;
+          knowledge.Set(cell(p).first, cell(p).second, known);
+          bChanged = true;
+        }
+      }
+    }
+  }
+}
+
+// Large imported puzzles, lines of 45 to 75 cells: the planner against the plain line solver.
+template <typename Solve>
+void LargePuzzle(benchmark::State& state, Solve solve) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const BoardClues clues = CluesOf(DenseSolvableOfSize(width, height));
+  for (auto _ : state) {
+    KnowledgeGrid knowledge(width, height, Undecided);
+    solve(clues, knowledge);
+    benchmark::DoNotOptimize(knowledge.At(0, 0));
+  }
+}
+
+void PlanLarge(const BoardClues& clues, KnowledgeGrid& knowledge) {
+  benchmark::DoNotOptimize(PlanSolveSteps(clues, knowledge).size());
 }
 
 template <typename MakePicture>
@@ -91,6 +140,17 @@ BENCHMARK_CAPTURE(PlanFromEmptyBoard, SparseStripesFast, SparseStripes, FastLine
 BENCHMARK_CAPTURE(PlanFromEmptyBoard, DenseSolvableReference, DenseSolvable, ReferenceLineRoutine)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlanFromEmptyBoard, DenseSolvableFast, DenseSolvable, FastLineRoutine)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(LargePuzzle, PlanSolveSteps, PlanLarge)
+    ->Args({45, 45})
+    ->Args({60, 60})
+    ->Args({75, 50})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LargePuzzle, PlainLineSolver, SweepLines)
+    ->Args({45, 45})
+    ->Args({60, 60})
+    ->Args({75, 50})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/puzzle/solver/line_bits.h"
+#include "game/puzzle/solver/reference_line_routine.h"
 
 namespace pixeltale {
 
@@ -151,6 +152,20 @@ bool BlocksFitLength(std::span<const int> blocks, int length) {
   return std::accumulate(blocks.begin(), blocks.end(), 0LL) + gaps <= length;
 }
 
+// Lines past one word: the masks are kept from call to call (every one is written before it is
+// read), so once a thread has solved its longest line, solving lines allocates nothing.
+template <typename Bits>
+int SolveWide(std::span<const int> blocks, std::span<const std::uint8_t> line, std::span<int> m) {
+  const std::size_t k = blocks.size();
+  thread_local std::vector<Bits> fits;
+  thread_local std::vector<Bits> tails;
+  thread_local std::vector<int> lastStarts;
+  fits.resize(k + 1);
+  tails.resize(k + 1);
+  lastStarts.resize(k);
+  return SolveWithBits<Bits>(blocks, line, m, {fits, tails, lastStarts});
+}
+
 // k blocks need 2k - 1 cells, so a line that fits one word holds at most this many.
 constexpr int MaxWordBlocks = WordBits::Capacity / 2;
 
@@ -161,17 +176,18 @@ int FastLineRoutine(const Clue& clue, std::span<const std::uint8_t> line, std::s
   const int length = static_cast<int>(line.size());
   if (!BlocksFitLength(blocks, length)) return NoArrangement(line, m);
 
-  const int k = static_cast<int>(blocks.size());
   if (length < WordBits::Capacity) {
     std::array<WordBits, MaxWordBlocks + 1> fits;
     std::array<WordBits, MaxWordBlocks + 1> tails;
     std::array<int, MaxWordBlocks> lastStarts;
     return SolveWithBits<WordBits>(blocks, line, m, {fits, tails, lastStarts});
   }
-  std::vector<WideBits> fits(k + 1, WideBits(length + 1));
-  std::vector<WideBits> tails(k + 1, WideBits(length + 1));
-  std::vector<int> lastStarts(k);
-  return SolveWithBits<WideBits>(blocks, line, m, {fits, tails, lastStarts});
+  if (length < WideBits<2>::Capacity) return SolveWide<WideBits<2>>(blocks, line, m);
+  if (length < WideBits<4>::Capacity) return SolveWide<WideBits<4>>(blocks, line, m);
+  if (length < WideBits<8>::Capacity) return SolveWide<WideBits<8>>(blocks, line, m);
+  if (length < WideBits<16>::Capacity) return SolveWide<WideBits<16>>(blocks, line, m);
+  // Longer than any line the puzzle format allows (1000 cells): the enumeration still answers.
+  return ReferenceLineRoutine(clue, line, m);
 }
 
 }  // namespace pixeltale

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
-#include <vector>
 
 namespace pixeltale {
 
 // Sets of line positions as bits, bit p for position p, so that the line routine handles every position
-// of a line with a few word operations. Bits shifted past the top are dropped. Both types offer the same
+// of a line with a few word operations. Bits shifted past the top are dropped. All the types offer the same
 // operations so that one routine serves lines of any length.
 
 // Lines of up to 63 cells (positions 0 to 63, the last one standing for the line's end): one machine word,
@@ -44,27 +44,78 @@ class WordBits {
   std::uint64_t word = 0;
 };
 
-// Longer lines, which only imported puzzles have; allocates, unlike WordBits.
+// Longer lines, which only imported puzzles have: a fixed number of words kept inline, so that no
+// operation allocates and each unrolls. The routine picks the fewest words that hold the line's
+// positions; as with WordBits, bits past the line's end appear only under a complement, which the
+// routine always masks with positions inside the line.
+template <int Words>
 class WideBits {
  public:
+  static constexpr int Capacity = Words * 64;
+
   WideBits() = default;
-  explicit WideBits(int bitCount);
+  explicit WideBits(int /*bitCount*/) {}
 
-  void Set(int p);
-  bool Test(int p) const;
-  int Highest() const;  // -1 when empty
-  int Count() const;
+  void Set(int p) { words[p / 64] |= std::uint64_t{1} << (p % 64); }
+  bool Test(int p) const { return ((words[p / 64] >> (p % 64)) & 1) != 0; }
+  int Highest() const {  // -1 when empty
+    for (int i = Words; i-- > 0;) {
+      if (words[i] != 0) return i * 64 + std::bit_width(words[i]) - 1;
+    }
+    return -1;
+  }
+  int Count() const {
+    int bits = 0;
+    for (std::uint64_t word : words) bits += std::popcount(word);
+    return bits;
+  }
 
-  WideBits& operator&=(const WideBits& other);
-  WideBits& operator|=(const WideBits& other);
-  WideBits operator&(const WideBits& other) const;
-  WideBits operator|(const WideBits& other) const;
-  WideBits operator~() const;
-  WideBits operator<<(int shift) const;
-  WideBits operator>>(int shift) const;
+  WideBits& operator&=(const WideBits& other) {
+    for (int i = 0; i < Words; ++i) words[i] &= other.words[i];
+    return *this;
+  }
+  WideBits& operator|=(const WideBits& other) {
+    for (int i = 0; i < Words; ++i) words[i] |= other.words[i];
+    return *this;
+  }
+  WideBits operator&(const WideBits& other) const {
+    WideBits result = *this;
+    return result &= other;
+  }
+  WideBits operator|(const WideBits& other) const {
+    WideBits result = *this;
+    return result |= other;
+  }
+  WideBits operator~() const {
+    WideBits result;
+    for (int i = 0; i < Words; ++i) result.words[i] = ~words[i];
+    return result;
+  }
+  // A shift moves whole words and then bits, each word taking the bits that cross over from its
+  // neighbour.
+  WideBits operator<<(int shift) const {
+    WideBits result;
+    const int wordShift = shift / 64, bitShift = shift % 64;
+    for (int i = Words - 1; i >= wordShift; --i) {
+      std::uint64_t word = words[i - wordShift] << bitShift;
+      if (bitShift != 0 && i - wordShift - 1 >= 0) word |= words[i - wordShift - 1] >> (64 - bitShift);
+      result.words[i] = word;
+    }
+    return result;
+  }
+  WideBits operator>>(int shift) const {
+    WideBits result;
+    const int wordShift = shift / 64, bitShift = shift % 64;
+    for (int i = 0; i + wordShift < Words; ++i) {
+      std::uint64_t word = words[i + wordShift] >> bitShift;
+      if (bitShift != 0 && i + wordShift + 1 < Words) word |= words[i + wordShift + 1] << (64 - bitShift);
+      result.words[i] = word;
+    }
+    return result;
+  }
 
  private:
-  std::vector<std::uint64_t> words;
+  std::array<std::uint64_t, Words> words{};
 };
 
 }  // namespace pixeltale
