@@ -130,6 +130,14 @@ std::optional<Image> Image::DecodePng(const std::string& bytes) {
 }
 
 std::string Image::EncodePng() const {
+  // Screenshots and tool output only: no per-row filter search and a short match search, three
+  // to four times faster, and flat interface colours compress as well either way.
+  static const bool bFastWriting = [] {
+    stbi_write_force_png_filter = 0;
+    stbi_write_png_compression_level = 2;
+    return true;
+  }();
+  (void)bFastWriting;
   std::string out;
   if (width == 0 || height == 0) return out;
   int rowBytes = width * 4;
