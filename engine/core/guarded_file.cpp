@@ -24,8 +24,8 @@ void GuardedFile::Load(const Reader& read, const std::function<void()>& reset) {
     bWhole = true;
     return;
   }
-  if (WriteFileAtomically(RejectedPath(), *text))
-    Log::Warning(path, " is damaged; it was copied to ", RejectedPath());
+  bool bKept = WriteFileAtomically(RejectedPath(), *text);
+  Log::Warning(path, " is damaged; ", bKept ? "it was copied to " + RejectedPath() : "no copy of it could be kept");
   Recover(&*text, read, reset);
 }
 
