@@ -25,6 +25,7 @@ class ClipMask;
 class GlyphCache;
 class Label;
 class Node;
+class Button;
 class Toggle;
 class SpriteRenderer;
 class UiImage;
@@ -105,6 +106,12 @@ class Ingame : public UIAutoAdjust {
   engine::Handle<engine::Toggle> optionToggle;  // opens and closes the in-game options
   engine::Handle<engine::Toggle> checkToggle;   // the fill pen
   engine::Handle<engine::Toggle> xToggle;       // the cross pen
+  // The option panel, its backdrop and its switches; each switch stores its setting at once.
+  engine::Handle<Popup> options;
+  engine::Handle<engine::Button> optionBackground;
+  engine::Handle<engine::Toggle> bgmToggle, sfxToggle;
+  engine::Handle<engine::Toggle> autoCheckToggle, autoFillToggle, mapColorToggle, lifeToggle;
+  engine::Handle<engine::Button> backButton, resetButton;
   engine::Handle<engine::Node> zoomTuto;
   std::string lineTemplate = "BoardLine";
   std::string guideNumberTemplate = "GuideNumber";
@@ -245,6 +252,16 @@ class Ingame : public UIAutoAdjust {
   void SetInteractable();
   void CheckToggle(bool value);
   void XToggle(bool value);
+  void OptionToggle(bool value);
+  void OptionBackgroundButton();
+  void BGMToggle(bool value);
+  void SFXToggle(bool value);
+  void AutoCheckToggle(bool value);
+  void AutoFillToggle(bool value);
+  void MapColorToggle(bool value);
+  void LifeToggle(bool value);
+  // The camera that draws the interface: the one given, else the one tagged "UI Camera".
+  engine::Camera* UICamera();
 
   // Touch, zoom and pan.
   void TouchProc();

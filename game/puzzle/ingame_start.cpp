@@ -35,7 +35,7 @@ engine::Routine Ingame::SceneStart() {
   // converts is one the player will see.
   float xScaleMul = canvasManager ? canvasManager->xScaleMul : 1;
   if (mainCamera) mainCamera->orthographicSize = 5 * xScaleMul;
-  if (uiCamera) uiCamera->orthographicSize = 5 * xScaleMul;
+  if (engine::Camera* camera = UICamera()) camera->orthographicSize = 5 * xScaleMul;
   if (backgroundTR) backgroundTR->SetLocalScale(backgroundTR->LocalScale() * xScaleMul);
   SetTextures();
   SetBoard();

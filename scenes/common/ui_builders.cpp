@@ -16,6 +16,7 @@ namespace pixeltale::ui {
 
 engine::Camera& MakeUiCamera(engine::World& world) {
   engine::Node& node = world.CreateNode("UI Camera");
+  node.SetTag("UI Camera");
   node.SetLocalPosition({0, 0, -10});
   auto& camera = node.AddComponent<engine::Camera>();
   camera.orthographicSize = 5;

@@ -24,6 +24,7 @@
 #include "scenes/common/ui_builders.h"
 #include "scenes/ingame/autoplay_overlay.h"
 #include "scenes/ingame/board_art.h"
+#include "scenes/ingame/ingame_option_panel.h"
 #include "scenes/ingame/ingame_palette.h"
 #include "scenes/ingame/pen_cancel_area.h"
 #include "scenes/ingame/result_boards_scene.h"
@@ -215,7 +216,12 @@ void BuildIngameScene(engine::World& world) {
 
   Node& backButton = MakeRoundButton(safeNode, "BackButton", {0, 1}, {84, -84}, 112);
   AddIcon(backButton, art::Chevron(64, 8, pal::kButtonIcon), 52, engine::Color::White());
-  Node& optionButton = MakeRoundButton(safeNode, "OptionButton", {1, 1}, {-84, -84}, 112);
+  Node& optionButton = safeNode.CreateChild("OptionButton");
+  AddRect(optionButton, {1, 1}, {-84, -84}, {112, 112});
+  AddImage(optionButton, engine::ShapeSprites::RoundedRect(128, 128, 64).sprite.image, pal::kButton);
+  auto& optionToggle = optionButton.AddComponent<engine::Toggle>();
+  // Grows in at scene start; the back key leaves it alone until it has.
+  optionButton.SetLocalScale(0.6f);
   for (float x : {-22.0f, 0.0f, 22.0f}) {
     Node& dot = optionButton.CreateChild("Dot");
     AddRect(dot, {0.5f, 0.5f}, {x, 0}, {14, 14});
@@ -256,7 +262,8 @@ void BuildIngameScene(engine::World& world) {
   canvasManager.safeArea = safeNode.GetComponent<engine::UiRect>();
   canvasManager.onScreenChanged = [&ingame] { ingame.OnScreenChanged(); };
   ingame.uiCanvasScaler = {&scaler};
-  backButton.GetComponent<engine::Button>()->onClick.AddListener([&ingame] { ingame.BackButton(); });
+  ingame.backButton = backButton.GetComponent<engine::Button>();
+  ingame.optionToggle = &optionToggle;
   ingame.mainCamera = &mainCamera;
   ingame.uiCamera = &uiCamera;
   ingame.backgroundTR = &background;
@@ -298,6 +305,8 @@ void BuildIngameScene(engine::World& world) {
   // The hint demonstration's stop button takes the pens' place, so the pens stand for it.
   for (Node* control : {&backButton, &optionButton, &hintButton, &fillPen.GetNode(), &crossPen.GetNode()})
     ingame.layoutControls.emplace_back(control->GetComponent<engine::UiRect>());
+  // Over the whole screen, so that its backdrop dims what lies beyond a narrow safe area too.
+  BuildIngameOptionPanel(canvasNode, ingame);
   ResultBoards resultBoards = BuildResultBoards(world, safeNode);
   ingame.showSuccessBoard = resultBoards.showSuccessBoard;
   ingame.showFailBoard = resultBoards.showFailBoard;
