@@ -11,6 +11,7 @@
 #include "scenes/common/stub_scene.h"
 #include "scenes/ingame/ingame_scene.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/menus/house_advert_content.h"
 #include "scenes/menus/review_popup_content.h"
 #include "scenes/preprocessing_scene.h"
 #include "scenes/showcase/showcase_scene.h"
@@ -21,6 +22,7 @@ void RegisterScenes(engine::World& world) {
   // The sound manager is created by whichever scene plays first, so its clips are named here.
   SoundManager::SetContentLoader(LoadSoundContent);
   RegisterReviewPopup(world);
+  RegisterHouseAdvert(world);
   SaveFailureNotice::SetContentBuilder(BuildSaveFailureNotice);
   // Every scene exists from the start; those not built yet show their name and a way back.
   for (const char* name : scenes::kAll)

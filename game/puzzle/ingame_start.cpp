@@ -10,6 +10,7 @@
 #include "game/board/screen_adaptation.h"
 #include "game/puzzle/ingame.h"
 #include "game/puzzle/tile_solution.h"
+#include "game/services/advert_manager.h"
 #include "game/state/game_manager.h"
 #include "game/state/image_info_manager.h"
 #include "game/state/preference_keys.h"
@@ -26,6 +27,8 @@ engine::Routine Ingame::SceneStart() {
 
   services.input.dragThreshold = static_cast<int>(services.device.Dpi() * 0.5f / 4.54f);
   SetImageInfo();
+  // Loaded now, so that an advert is usually ready by the time the hints run out.
+  AdvertManager::Instance().LoadReward();
   if (!imageInfo) {
     ReturnToPreviousScene();
     co_return;

@@ -54,7 +54,7 @@ void SoundManager::Play(const ClipMap& clips, PlayerMap& players, float volume, 
   if (!player) {
     player = &GetNode().AddComponent<engine::AudioPlayer>();
     player->SetVolume(volume);
-    player->SetMute(!IsSwitchOn(switchKey));
+    player->SetMute(bSilenced || !IsSwitchOn(switchKey));
   }
   // A fade still running would carry the restarted sound down to silence and stop it.
   if (GetWorld().GetTweens().Kill(*player) > 0) player->SetVolume(volume);
@@ -86,6 +86,7 @@ void SoundManager::SetAllSFXVolume(float volume) {
 }
 
 void SoundManager::SetSFXOnOff(bool value) {
+  bSilenced = false;
   StoreSwitch(prefs::kSfx, value);
   MuteEffects(!value);
 }
@@ -130,6 +131,7 @@ void SoundManager::SetAllBGMVolume(float volume) {
 }
 
 void SoundManager::SetBGMOnOff(bool value) {
+  bSilenced = false;
   StoreSwitch(prefs::kBgm, value);
   MuteMusic(!value);
 }
@@ -142,7 +144,7 @@ std::vector<engine::AudioPlayer*> SoundManager::LiveIndepSFX() {
 }
 
 void SoundManager::AddIndepSFX(engine::AudioPlayer& player) {
-  if (!IsSwitchOn(prefs::kSfx)) player.SetMute(true);
+  if (bSilenced || !IsSwitchOn(prefs::kSfx)) player.SetMute(true);
   indepSFX.emplace_back(&player);
 }
 
@@ -164,6 +166,7 @@ void SoundManager::MuteMusic(bool bMute) {
 }
 
 void SoundManager::SetSoundEnabled(bool value) {
+  bSilenced = !value;
   MuteEffects(!value || !IsSwitchOn(prefs::kSfx));
   MuteMusic(!value || !IsSwitchOn(prefs::kBgm));
 }

@@ -79,6 +79,8 @@ class SoundManager : public engine::Singleton<SoundManager> {
 
   static inline ContentLoader contentLoader;
 
+  // Set while SetSoundEnabled(false) holds, so that players made meanwhile start silent too.
+  bool bSilenced = false;
   ClipMap bgmContainer;
   ClipMap sfxContainer;
   PlayerMap bgmPlayerContainer;

@@ -19,6 +19,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/board/canvas_manager.h"
+#include "game/menus/not_enough_hint.h"
 #include "game/puzzle/ingame.h"
 #include "scenes/common/procedural_images.h"
 #include "scenes/common/ui_builders.h"
@@ -28,6 +29,7 @@
 #include "scenes/ingame/ingame_palette.h"
 #include "scenes/ingame/pen_cancel_area.h"
 #include "scenes/ingame/result_boards_scene.h"
+#include "scenes/menus/not_enough_hint_content.h"
 
 namespace pixeltale {
 
@@ -310,6 +312,7 @@ void BuildIngameScene(engine::World& world) {
   ResultBoards resultBoards = BuildResultBoards(world, safeNode);
   ingame.showSuccessBoard = resultBoards.showSuccessBoard;
   ingame.showFailBoard = resultBoards.showFailBoard;
+  ingame.notEnoughHint = &BuildNotEnoughHint(world, ingame);
 }
 
 }  // namespace pixeltale

@@ -105,6 +105,8 @@ Shape PersonShape() {
               Without(Disc({0.5f, 0.06f}, 0.36f), Box({0, -1}, {1, 0.12f}))});
 }
 
+Shape VideoScreen() { return Box({0.1f, 0.22f}, {0.9f, 0.78f}, 0.1f); }
+
 }  // namespace
 
 std::shared_ptr<engine::Image> Speaker(int side, bool bOn) {
@@ -196,6 +198,22 @@ std::shared_ptr<engine::Image> Switch(int height, bool bOn, engine::Color onColo
     return Distance(p, knob + Vec2{0, -0.03f}) <= 0.43f ? engine::Lerp(track, engine::Color::Black(), 0.12f).WithAlpha(1)
                                                         : track;
   });
+}
+
+std::shared_ptr<engine::Image> LightBulb(int side) {
+  Shape glass = Any({Disc({0.5f, 0.6f}, 0.25f), Polygon({{0.36f, 0.36f}, {0.64f, 0.36f}, {0.7f, 0.5f}, {0.3f, 0.5f}})});
+  Shape shine = Arc({0.5f, 0.6f}, 0.15f, 0.05f, 100, 160);
+  Shape screw = Any({Box({0.37f, 0.25f}, {0.63f, 0.31f}, 0.03f), Box({0.39f, 0.17f}, {0.61f, 0.23f}, 0.03f),
+                     Box({0.44f, 0.1f}, {0.56f, 0.15f}, 0.025f)});
+  return Icon(side, Any({Without(glass, shine), screw}));
+}
+
+std::shared_ptr<engine::Image> VideoPlay(int side) {
+  return Icon(side, Without(VideoScreen(), Polygon({{0.42f, 0.34f}, {0.66f, 0.5f}, {0.42f, 0.66f}})));
+}
+
+std::shared_ptr<engine::Image> VideoWaiting(int side) {
+  return Icon(side, Without(VideoScreen(), Arc({0.5f, 0.5f}, 0.14f, 0.06f, 90, 360)));
 }
 
 }  // namespace pixeltale::menu_art

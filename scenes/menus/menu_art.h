@@ -20,6 +20,11 @@ std::shared_ptr<engine::Image> QuestionMark(int side);
 std::shared_ptr<engine::Image> Document(int side);
 std::shared_ptr<engine::Image> ResetArrow(int side);
 std::shared_ptr<engine::Image> CheckMark(int side);
+std::shared_ptr<engine::Image> LightBulb(int side);
+// A screen with a play sign cut out of it: watching a video.
+std::shared_ptr<engine::Image> VideoPlay(int side);
+// The same screen with a turning ring: a video still loading.
+std::shared_ptr<engine::Image> VideoWaiting(int side);
 // A ticked check box in its own colours: a white tick on a rounded square of `color`.
 std::shared_ptr<engine::Image> TickedBox(int side, engine::Color color);
 // A pill switch in its own colours: the knob on the right over `onColor` when on, on the left

@@ -170,6 +170,18 @@ TEST_F(SoundManagerTest, SoundEnabledSilencesEverythingAndThenRestoresTheSwitche
   EXPECT_EQ(Prefs().GetInt(pixeltale::prefs::kBgm), 1);
 }
 
+TEST_F(SoundManagerTest, ASoundFirstPlayedWhileSilencedStartsSilent) {
+  auto& sound = Manager(1, 1);
+  RunTo(1);
+  sound.SetSoundEnabled(false);
+  sound.PlayBGM("Main", true, 0);
+  auto& indep = app.World().CreateNode("speaker").AddComponent<AudioPlayer>();
+  sound.AddIndepSFX(indep);
+  EXPECT_TRUE(Players()[0]->Muted() && indep.Muted());
+  sound.SetSoundEnabled(true);
+  EXPECT_FALSE(Players()[0]->Muted() || indep.Muted());
+}
+
 TEST_F(SoundManagerTest, FadeStopLowersTheVolumeThenStopsAtMusicVolumeAgain) {
   auto& sound = Manager();
   RunTo(1);
