@@ -243,8 +243,13 @@ void NormalUI::HomeButton() {
 
 void NormalUI::OnUpdate() {
   if (!GetWorld().GetServices().input.KeyDown(engine::Key::Escape)) return;
-  // Only once the list has finished opening.
-  if (homeButton && homeButton->GetNode().WorldScale().x >= 1) HomeButton();
+  if (!homeButton) return;
+  // Only once the list has finished opening: the home button and the boards above it are at full
+  // scale (the zoom may end a rounding step short of 1).
+  float scale = 1;
+  for (const engine::Node* node = &homeButton->GetNode(); node && node != &GetNode(); node = node->Parent())
+    scale *= node->LocalScale().x;
+  if (scale >= 0.999f) HomeButton();
 }
 
 }  // namespace pixeltale

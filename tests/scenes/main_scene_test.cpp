@@ -13,6 +13,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/menus/content.h"
+#include "game/menus/journy.h"
 #include "game/menus/main.h"
 #include "game/menus/main_ui.h"
 #include "game/menus/normal_ui.h"
@@ -191,6 +192,16 @@ TEST_F(HubTest, StageListShowsEveryPicturesProgress) {
   EXPECT_TRUE(game.ClearKeys.empty());
   app.Frames(120);
   EXPECT_TRUE(reveal->GetNode().Child(2)->ActiveSelf());
+
+  PressBack();
+  app.Frames(40);
+  EXPECT_EQ(World().ActiveSceneName(), "Main");
+  EXPECT_EQ(game.PrevSceneName, "") << "the back key leads home, to the hub itself";
+  EXPECT_EQ(game.PrevNormalClearCount, -1);
+  auto* journy = World().FindByType<pixeltale::Journy>();
+  ASSERT_NE(journy, nullptr);
+  journy->RefreshProgress();
+  EXPECT_EQ(journy->progress10Text->text, "4/150") << "three solved pictures and one solved tile";
 }
 
 }  // namespace
