@@ -69,6 +69,12 @@ inline uint32_t LerpTexel(uint32_t p, uint32_t q, uint32_t w) {
   return (rb & kLanes) | (ga & kLanes) << 8;
 }
 
+// Whether every pixel of the row takes the same texel (a row that keeps to one source row over a
+// source one texel wide, or a walk that stands still).
+inline bool OneTexelAlong(const Walk& w, const Source& src) {
+  return w.dv == 0 && (src.x1 - src.x0 == 1 || w.du == 0);
+}
+
 inline uint32_t Texel(const Source& src, int x, int y) {
   return Load(src.pixels + (static_cast<size_t>(y) * src.stride + x) * 4);
 }
@@ -104,6 +110,10 @@ struct BilinearAt {
 };
 
 #if defined(__SSE2__)
+
+inline __m128i Four(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+  return _mm_set_epi32(static_cast<int>(d), static_cast<int>(c), static_cast<int>(b), static_cast<int>(a));
+}
 
 // Four pixels at a time, each channel widened to 16 bits: the same integer rules as above, and
 // no lane ever exceeds 16 bits (every product pairs weights that sum to 255 or 256).
@@ -156,16 +166,21 @@ inline __m128i LerpHalf(__m128i p, __m128i q, __m128i w) {
   return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
 }
 
-inline __m128i Four(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-  return _mm_set_epi32(static_cast<int>(d), static_cast<int>(c), static_cast<int>(b), static_cast<int>(a));
-}
-
-// One pixel's four neighbours as loaded: left bottom, left top, right bottom, right top.
+// One pixel's four neighbours: left bottom, left top, right bottom, right top; beyond the source
+// rectangle its border texels repeat.
+template <bool bInside>
 inline __m128i Neighbours(const BilinearAt& at, int64_t u, int64_t v) {
-  const uint8_t* p = at.Corner(u, v);
-  __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-  __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + at.rowBytes));
-  return _mm_unpacklo_epi32(bottom, top);
+  if constexpr (bInside) {
+    const uint8_t* p = at.Corner(u, v);
+    __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + at.rowBytes));
+    return _mm_unpacklo_epi32(bottom, top);
+  }
+  const Source& src = at.src;
+  int ix = static_cast<int>(u >> 16), iy = static_cast<int>(v >> 16);
+  int x0 = std::clamp(ix, src.x0, src.x1 - 1), x1 = std::clamp(ix + 1, src.x0, src.x1 - 1);
+  int y0 = std::clamp(iy, src.y0, src.y1 - 1), y1 = std::clamp(iy + 1, src.y0, src.y1 - 1);
+  return Four(Texel(src, x0, y0), Texel(src, x0, y1), Texel(src, x1, y0), Texel(src, x1, y1));
 }
 
 // One pixel's bottom and top pairs weighted across: the bottom mix in the low four lanes, the
@@ -183,12 +198,13 @@ inline __m128i Up(__m128i first, __m128i second, int64_t v0, int64_t v1) {
   return LerpHalf(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second), wy);
 }
 
-// Four bilinear texels whose four neighbours all lie inside the source; false, and nothing to
-// draw, when all those neighbours are clear. (Where all four of a pixel's neighbours are clear
+// Four bilinear texels; false, and nothing to draw, when all their neighbours are clear. bInside:
+// every neighbour lies inside the source rectangle. (Where all four of a pixel's neighbours are clear
 // its mix may keep some colour, but its alpha is 0 as well, which leaves the target unchanged.)
+template <bool bInside>
 inline bool WeightedFour(const BilinearAt& at, const int64_t (&u)[4], const int64_t (&v)[4], __m128i& texels) {
-  const __m128i n0 = Neighbours(at, u[0], v[0]), n1 = Neighbours(at, u[1], v[1]);
-  const __m128i n2 = Neighbours(at, u[2], v[2]), n3 = Neighbours(at, u[3], v[3]);
+  const __m128i n0 = Neighbours<bInside>(at, u[0], v[0]), n1 = Neighbours<bInside>(at, u[1], v[1]);
+  const __m128i n2 = Neighbours<bInside>(at, u[2], v[2]), n3 = Neighbours<bInside>(at, u[3], v[3]);
   const __m128i any = _mm_or_si128(_mm_or_si128(n0, n1), _mm_or_si128(n2, n3));
   const __m128i alphas = _mm_and_si128(any, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
   if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_setzero_si128())) == 0xFFFF) return false;
@@ -254,6 +270,12 @@ void Point(uint8_t* d, int count, Walk w, const Source& src, Tint tint) {
     return Texel(src, std::clamp(static_cast<int>(u >> 16), src.x0, src.x1 - 1),
                  std::clamp(static_cast<int>(v >> 16), src.y0, src.y1 - 1));
   };
+  // Across a row that keeps to one source row, a source one texel wide (or a walk that stands
+  // still) gives every pixel the same texel.
+  if (OneTexelAlong(w, src)) {
+    Solid(d, count, Tinted(texelAt(w.u, w.v), tint));
+    return;
+  }
   int i = 0;
 #if defined(__SSE2__)
   const __m128i tintLanes = TintLanes(tint);
@@ -271,9 +293,8 @@ void Bilinear(uint8_t* d, int count, Walk w, const Source& src, Tint tint) {
   w.u -= 1 << 15;
   w.v -= 1 << 15;
   const BilinearAt at{src, static_cast<size_t>(src.stride) * 4};
-  // Across a row that keeps to one source row, a source one texel wide (or a walk that stands
-  // still) gives every pixel the same texel.
-  if (w.dv == 0 && (src.x1 - src.x0 == 1 || w.du == 0)) {
+  // Every pixel takes the same texel, as in Point.
+  if (OneTexelAlong(w, src)) {
     Solid(d, count, Tinted(at(w.u, w.v), tint));
     return;
   }
@@ -285,12 +306,10 @@ void Bilinear(uint8_t* d, int count, Walk w, const Source& src, Tint tint) {
     const int64_t v[4] = {w.v, w.v + w.dv, w.v + 2 * w.dv, w.v + 3 * w.dv};
     // Positions move in a straight line, so both ends inside means all four are.
     __m128i texels;
-    if (at.InFourTexels(u[0], v[0]) && at.InFourTexels(u[3], v[3])) {
-      if (!WeightedFour(at, u, v, texels)) continue;
-    } else {
-      texels = Four(at(u[0], v[0]), at(u[1], v[1]), at(u[2], v[2]), at(u[3], v[3]));
-    }
-    BlendFour(d + 4 * i, texels, tint, tintLanes);
+    const bool bVisible = at.InFourTexels(u[0], v[0]) && at.InFourTexels(u[3], v[3])
+                              ? WeightedFour<true>(at, u, v, texels)
+                              : WeightedFour<false>(at, u, v, texels);
+    if (bVisible) BlendFour(d + 4 * i, texels, tint, tintLanes);
   }
 #endif
   for (; i < count; ++i, w.u += w.du, w.v += w.dv) BlendOver(d + 4 * i, Tinted(at(w.u, w.v), tint));

@@ -16,6 +16,8 @@ constexpr int64_t kPixelsWorthSharing = 16384;
 constexpr int64_t kPixelsWorthCovering = 65536;
 // The largest covers met so far are kept; a frame has only a few.
 constexpr size_t kMostCovers = 8;
+// Rows drawn in one pass of all operations: some hundred kilobytes of a phone screen's rows.
+constexpr int kRowsAPass = 32;
 // Past this many images remembered, the memory of their coverage starts afresh.
 constexpr size_t kMostKnownCoverages = 4096;
 
@@ -228,8 +230,13 @@ void SoftwareRasterizer::Flush() {
       rows = {std::min(rows.begin, op.rows.begin), std::max(rows.end, op.rows.end)};
     }
   auto drawBand = [this](int rowBegin, int rowEnd) {
-    for (const Operation& op : operations)
-      if (!op.bHidden && op.rows.begin < rowEnd && rowBegin < op.rows.end) DrawRows(op, rowBegin, rowEnd);
+    // A few rows at a time, all operations over them, so the rows stay in the cache from the
+    // first operation to the last.
+    for (int passBegin = rowBegin; passBegin < rowEnd; passBegin += kRowsAPass) {
+      const int passEnd = std::min(rowEnd, passBegin + kRowsAPass);
+      for (const Operation& op : operations)
+        if (!op.bHidden && op.rows.begin < passEnd && passBegin < op.rows.end) DrawRows(op, passBegin, passEnd);
+    }
   };
   if (pixelCount < kPixelsWorthSharing)
     drawBand(rows.begin, rows.end);
