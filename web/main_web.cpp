@@ -52,6 +52,10 @@ EM_JS(void, ReportStopped, (int bQuit), {
   if (bQuit && Module.pixeltaleQuit) Module.pixeltaleQuit();
 });
 
+EM_JS(void, ReportUnsupported, (), {
+  if (Module.pixeltaleUnsupported) Module.pixeltaleUnsupported();
+});
+
 void Frame(void*) {
   if (!game->app) {
     if (!game->platform.IsStorageReady()) return;
@@ -85,7 +89,10 @@ int main(int argc, char** argv) {
   if (!line.dataDir.empty() || !line.screenshot.empty() || !line.dumpState.empty() || !line.script.empty())
     engine::Log::Warning("the page keeps its own data folder and takes no screenshot, dump or script options");
   game = new WebGame{engine::WebPlatform({.dataFolder = kDataFolder}), line, nullptr, line.frames, {}, {}};
-  if (!game->platform.IsOpen()) return 1;
+  if (!game->platform.IsOpen()) {
+    ReportUnsupported();
+    return 1;
+  }
   // 0: on the browser's animation frames. main returns at once; the page keeps running.
   emscripten_set_main_loop_arg(Frame, nullptr, 0, false);
   return 0;
