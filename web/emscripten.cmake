@@ -16,12 +16,13 @@ target_include_directories(nlohmann_json SYSTEM INTERFACE ${debian_headers})
 add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
 set(STB_INCLUDE_DIR ${debian_headers}/stb)
 
-# The game reports content errors through a few exceptions that it catches (a routine's error,
-# a malformed number); without catching, any throw would stop the page.
-add_compile_options(-sDISABLE_EXCEPTION_CATCHING=0 -Wno-unknown-warning-option)
+# Exceptions are not caught here (emscripten's default): with catching on, every call that may
+# throw goes out through JavaScript and back, which took four tenths of the frame time and made the
+# hub's first frame twice as slow. The game throws on faults only; the page then stops, says so and
+# offers to reload, with the progress stored up to the frame before.
+add_compile_options(-Wno-unknown-warning-option)
 # Its coroutines live in std::experimental; web/compat/coroutine names them in std.
 add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-experimental-coroutine>)
-add_link_options(-sDISABLE_EXCEPTION_CATCHING=0)
 
 # The standard headers this toolchain lacks, ahead of its own.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/compat)

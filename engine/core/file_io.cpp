@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/log.h"
 
@@ -38,9 +37,12 @@ bool IsRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 std::optional<std::string> ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+  // In blocks: copying the stream buffer goes a character at a time, which in the browser build
+  // took most of the time spent loading the sounds.
+  std::string contents;
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0) contents.append(block, static_cast<size_t>(in.gcount()));
+  return contents;
 }
 
 bool FileExists(const std::string& path) {

@@ -30,6 +30,7 @@ import serve  # noqa: E402
 MAX_MEAN_DIFFERENCE = 0.25
 SCREEN = (360, 640)
 PUZZLE = 1001
+FIRST_SCENE = "Preprocessing"
 
 BOARD_STATE = """(function() {
   if (!Module._pixeltale_web_dump_state) return null;
@@ -166,12 +167,16 @@ def measure(site, base):
         on_disk = sum(os.path.getsize(os.path.join(site, name)) for name in os.listdir(site))
         print(f"page transfer: {transferred / 1e6:.2f} MB compressed ({on_disk / 1e6:.2f} MB on disk)")
         browser.command("Network.setCacheDisabled", cacheDisabled=False)
-        for scene in ("Main", ""):
-            browser.navigate(base + "?frames=30" + (f"&scene={scene}" if scene else ""))  # fills the cache
+        for scene in ("Main", FIRST_SCENE):
+            address = base + f"?frames=30&scene={scene}"
+            browser.navigate(address)  # fills the cache
             browser.wait_for("Module.pixeltaleStopped")
-            browser.navigate(base + "?frames=30" + (f"&scene={scene}" if scene else ""))
-            shown = browser.wait_for("Module.pixeltaleStopped && Module.pixeltaleSceneShown")
-            print(f"cached load, first frame: {json.dumps({k: round(v) for k, v in shown.items()})} ms after navigation")
+            times = []
+            for _ in range(3):
+                browser.navigate(address)
+                times.append(browser.wait_for("Module.pixeltaleStopped && Module.pixeltaleSceneShown")[scene])
+            print(f"cached load, first frame of {scene}: {min(times):.0f} ms after navigation at best of 3 "
+                  f"({', '.join(f'{t:.0f}' for t in times)})")
     finally:
         browser.close()
     browser = devtools.Browser(360, 640, scale=3)
@@ -186,9 +191,14 @@ def measure(site, base):
             drag(browser, row if sweep % 2 == 0 else row[::-1], steps_between=2)
             time.sleep(0.2)
         times = browser.evaluate(f"Module.pixeltaleFrameTimes.slice({start} - Module.pixeltaleFrameTimes.length)")
-        times = sorted(times or [0])
+        # The first touch plays the first sound, which starts the sound manager: a one-time cost
+        # of the game's, reported apart from the frames of the drags.
+        first = max(times[:10])
+        times.remove(first)
+        times = sorted(times)
         print(f"dragging on a {size}x{size} board at {width}: {len(times)} frames, mean {sum(times) / len(times):.2f} ms, "
-              f"95th percentile {times[int(len(times) * 0.95) - 1]:.2f} ms, max {times[-1]:.2f} ms")
+              f"95th percentile {times[int(len(times) * 0.95) - 1]:.2f} ms, max {times[-1]:.2f} ms; "
+              f"the first touch's frame {first:.0f} ms")
     finally:
         browser.close()
 
