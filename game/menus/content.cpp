@@ -1,6 +1,5 @@
 #include "game/menus/content.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "engine/core/node.h"
@@ -9,12 +8,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
+#include "game/menus/normal_big_popup.h"
 #include "game/menus/normal_ui.h"
 #include "game/services/sound_manager.h"
 #include "game/state/game_manager.h"
 #include "game/state/image_info_manager.h"
 #include "game/state/scene_names.h"
-#include "game/state/user_database.h"
 
 namespace pixeltale {
 
@@ -24,14 +23,6 @@ engine::Node* ChildAt(engine::Node& node, int index) { return node.Child(index);
 
 void ShowChild(engine::Node& node, int index, bool bShown) {
   if (engine::Node* child = ChildAt(node, index)) child->SetActive(bShown);
-}
-
-// The first unsolved tile of a cut picture, or tile 0 when all are solved.
-int FirstUnsolvedTile(int key) {
-  const MapData* progress = UserDatabase::GetUserData().FindMapData(key);
-  if (!progress) return 0;
-  auto tile = std::find(progress->completeDivision.begin(), progress->completeDivision.end(), false);
-  return tile == progress->completeDivision.end() ? 0 : static_cast<int>(tile - progress->completeDivision.begin());
 }
 
 }  // namespace
@@ -92,11 +83,13 @@ void Content::ContentButton() {
   const std::string pageKey = NormalUI::PageKey(game.Category);
   if (!pageKey.empty() && GetNode().Parent())
     GetWorld().GetServices().preferences.SetInt(pageKey, GetNode().Parent()->ChildIndex());
-  game.PrevSceneName = GetWorld().ActiveSceneName();
   game.ImageKey = imageKey;
-  // A cut picture opens at its first unsolved tile; choosing among its tiles comes with the
-  // divided-picture popup.
-  game.GridIndex = isOne ? 0 : FirstUnsolvedTile(imageKey);
+  if (!isOne && normalUI && normalUI->popup) {
+    normalUI->popup->Show();
+    return;
+  }
+  game.PrevSceneName = GetWorld().ActiveSceneName();
+  game.GridIndex = 0;
   GetWorld().LoadScene(scenes::kIngame);
 }
 

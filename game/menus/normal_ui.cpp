@@ -13,6 +13,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/menus/content.h"
+#include "game/menus/normal_big_popup.h"
 #include "game/services/achievements.h"
 #include "game/services/sound_manager.h"
 #include "game/state/game_manager.h"
@@ -88,6 +89,12 @@ void NormalUI::OnStart() {
         if (self) self->OnSelectionPageChangedEvent(page);
       });
   SetContent();
+  // Back from a tile of a cut picture with tiles still to solve: back at its tiles.
+  auto& game = GameManager::Instance();
+  if (!game.IsNormalBigClear) {
+    game.IsNormalBigClear = true;
+    if (popup) popup->Show();
+  }
 }
 
 void NormalUI::SetContent() {
@@ -243,6 +250,8 @@ void NormalUI::HomeButton() {
 
 void NormalUI::OnUpdate() {
   if (!GetWorld().GetServices().input.KeyDown(engine::Key::Escape)) return;
+  // The tile popup takes its own back key.
+  if (popup && popup->GetNode().ActiveInHierarchy()) return;
   if (!homeButton) return;
   // Only once the list has finished opening: the home button and the boards above it are at full
   // scale (the zoom may end a rounding step short of 1).

@@ -22,6 +22,7 @@ class UiImage;
 namespace pixeltale {
 
 class Content;
+class NormalBigPopup;
 
 // The stage list of one size category: paged slots of every normal picture with its progress,
 // the page label and buttons, and the way home. Newly solved pictures turn over to their solved
@@ -45,6 +46,7 @@ class NormalUI : public Popup {
   engine::Sprite saveStateSprite;
   engine::Sprite unsolvedSprite;  // status of a stage never started
   std::string cardEffectTemplate;
+  engine::Handle<NormalBigPopup> popup;  // the tiles of a picture cut into several puzzles
   engine::Handle<engine::UiImage> _fadeImage;
   bool bIsClick = false;
 

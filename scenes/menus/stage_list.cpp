@@ -18,6 +18,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/menus/content.h"
+#include "game/menus/normal_big_popup.h"
 #include "game/menus/normal_ui.h"
 #include "game/state/image_info_manager.h"
 #include "game/state/normal_award_list.h"
@@ -29,6 +30,7 @@
 #include "scenes/ingame/result_board_art.h"
 #include "scenes/main/hub_art.h"
 #include "scenes/main/menu_widgets.h"
+#include "scenes/menus/normal_big_popup_content.h"
 #include "scenes/menus/stage_art.h"
 
 namespace pixeltale {
@@ -305,6 +307,7 @@ NormalUI& BuildStageList(Node& parent) {
   stages.unsolvedSprite = art::LoadMenuIcon(resources, art::MenuIcon::Unsolved);
   stages.cardEffectTemplate = kCardEffect;
   BuildAwardPanel(board, stages);
+  stages.popup = &BuildNormalBigPopup(root);
   root.SetActive(false);
   return stages;
 }
