@@ -49,6 +49,7 @@ const char* CommandLineUsage() {
       "  --dpi D               dots per inch reported to the game (1 to " + std::to_string(kMaxDpi) + ")\n"
       "  --language CODE       interface language: en ko ja de fr es ru or a numeric code\n"
       "  --data-dir DIR        the player's data folder\n"
+      "  --cloud-folder DIR    keep the cloud copy of the progress in DIR (a synced folder)\n"
       "  --screenshot FILE     write a PNG of the screen after the last frame\n"
       "  --screenshot-frame N  ... after frame N instead\n"
       "  --dump-state FILE     write a JSON snapshot of the game state after the last frame\n"
@@ -94,6 +95,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         line.error = "unknown language " + value;
     } else if (arg == "--data-dir" && needValue())
       line.dataDir = value;
+    else if (arg == "--cloud-folder" && needValue())
+      line.cloudFolder = value;
     else if (arg == "--screenshot" && needValue())
       line.screenshot = value;
     else if (arg == "--screenshot-frame")

@@ -16,6 +16,7 @@ struct CommandLine {
   float dpi = 0;
   int language = 0;              // interface language code to store before start
   std::string dataDir;
+  std::string cloudFolder;  // stored as the cloud folder setting before start
   std::string screenshot;
   long screenshotFrame = -1;     // default: after the last frame
   std::string dumpState;

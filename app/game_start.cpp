@@ -3,6 +3,7 @@
 #include "engine/core/services.h"
 #include "engine/core/world.h"
 #include "game/menus/review_popup.h"
+#include "game/services/social_services.h"
 #include "game/state/episodes.h"
 #include "game/state/game_manager.h"
 #include "game/state/image_info_manager.h"
@@ -41,6 +42,8 @@ void StartGame(engine::World& world, const CommandLine& line) {
   // Before anything is saved, so the first save that fails is told.
   SaveFailureNotice::Instance();
   if (line.language) world.GetServices().preferences.SetInt(prefs::kLanguage, line.language);
+  if (!line.cloudFolder.empty()) world.GetServices().preferences.SetString(cloud_settings::kFolder, line.cloudFolder);
+  InstallSocialServices(CloudProviderFromSettings(world.GetServices().preferences));
   if (line.puzzleKey > 0) {
     // Opening a puzzle directly skips the first scene, which is where the progress is loaded.
     UserDatabase::LoadUserData();
