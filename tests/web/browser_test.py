@@ -171,12 +171,14 @@ def measure(site, base):
             address = base + f"?frames=30&scene={scene}"
             browser.navigate(address)  # fills the cache
             browser.wait_for("Module.pixeltaleStopped")
-            times = []
+            times, cpu = [], []
             for _ in range(3):
-                browser.navigate(address)
+                used = browser.cpu_seconds()
+                browser.navigate(address.replace("frames=30", "frames=1"))
                 times.append(browser.wait_for("Module.pixeltaleStopped && Module.pixeltaleSceneShown")[scene])
+                cpu.append((browser.cpu_seconds() - used) * 1000)
             print(f"cached load, first frame of {scene}: {min(times):.0f} ms after navigation at best of 3 "
-                  f"({', '.join(f'{t:.0f}' for t in times)})")
+                  f"({', '.join(f'{t:.0f}' for t in times)}); the browser's processes used {min(cpu):.0f} ms of CPU")
     finally:
         browser.close()
     browser = devtools.Browser(360, 640, scale=3)

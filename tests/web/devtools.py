@@ -191,6 +191,27 @@ class Browser:
                 lines.append("exception: " + json.dumps(event["params"]["exceptionDetails"])[:500])
         return lines
 
+    def cpu_seconds(self):
+        """CPU time used so far by the browser and every process it started: on a busy machine, a
+        closer estimate of what a page costs than the wall clock."""
+        ticks = os.sysconf("SC_CLK_TCK")
+        children = {}
+        for entry in os.listdir("/proc"):
+            if entry.isdigit():
+                try:
+                    fields = open(f"/proc/{entry}/stat").read().rsplit(")", 1)[1].split()
+                except OSError:
+                    continue
+                children.setdefault(int(fields[1]), []).append((int(entry), int(fields[11]) + int(fields[12])))
+        total, pending = 0, [self.process.pid]
+        own = open(f"/proc/{self.process.pid}/stat").read().rsplit(")", 1)[1].split()
+        total += int(own[11]) + int(own[12])
+        while pending:
+            for pid, used in children.get(pending.pop(), []):
+                total += used
+                pending.append(pid)
+        return total / ticks
+
     def transferred_bytes(self):
         """Bytes that crossed the network, compressed as sent, for the requests since the last navigation."""
         return sum(e["params"]["encodedDataLength"] for e in self.events if e.get("method") == "Network.loadingFinished")
