@@ -214,6 +214,43 @@ inline bool WeightedFour(const BilinearAt& at, const int64_t (&u)[4], const int6
   return true;
 }
 
+// An upright row whose pixels all lie between the same two source rows, both inside the source:
+// the rows and the upward weight are worked out once. The same arithmetic as the general loop.
+// Returns the pixels done, a multiple of four.
+int UprightBilinear(uint8_t* d, int count, Walk w, const Source& src, Tint tint) {
+  const BilinearAt at{src, static_cast<size_t>(src.stride) * 4};
+  const uint8_t* below = src.pixels + static_cast<size_t>(w.v >> 16) * at.rowBytes;
+  const __m128i wy = _mm_set1_epi16(static_cast<short>((w.v >> 8) & 0xFF));
+  const __m128i tintLanes = TintLanes(tint);
+  const uint16_t* belowNext =
+      src.nextVisible ? src.nextVisible + static_cast<size_t>(w.v >> 16) * (src.stride + 1) : nullptr;
+  const uint16_t* aboveNext = belowNext ? belowNext + (src.stride + 1) : nullptr;
+  const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  int i = 0;
+  for (; i + 4 <= count; i += 4, w.u += 4 * w.du) {
+    const int64_t u[4] = {w.u, w.u + w.du, w.u + 2 * w.du, w.u + 3 * w.du};
+    const int first = static_cast<int>(std::min(u[0], u[3]) >> 16), last = static_cast<int>(std::max(u[0], u[3]) >> 16) + 1;
+    __m128i n[4];
+    if (first >= src.x0 && last < src.x1) {
+      if (belowNext && std::min(belowNext[first], aboveNext[first]) > last) continue;
+      for (int k = 0; k < 4; ++k) {
+        const uint8_t* p = below + static_cast<size_t>(u[k] >> 16) * 4;
+        n[k] = _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + at.rowBytes)));
+      }
+    } else {
+      for (int k = 0; k < 4; ++k) n[k] = Neighbours<false>(at, u[k], w.v);
+    }
+    const __m128i any = _mm_or_si128(_mm_or_si128(n[0], n[1]), _mm_or_si128(n[2], n[3]));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(any, alphaBytes), _mm_setzero_si128())) == 0xFFFF) continue;
+    const __m128i a0 = Across(n[0], u[0]), a1 = Across(n[1], u[1]), a2 = Across(n[2], u[2]), a3 = Across(n[3], u[3]);
+    const __m128i lo = LerpHalf(_mm_unpacklo_epi64(a0, a1), _mm_unpackhi_epi64(a0, a1), wy);
+    const __m128i hi = LerpHalf(_mm_unpacklo_epi64(a2, a3), _mm_unpackhi_epi64(a2, a3), wy);
+    BlendFour(d + 4 * i, _mm_packus_epi16(lo, hi), tint, tintLanes);
+  }
+  return i;
+}
+
 #endif
 
 }  // namespace
@@ -300,15 +337,19 @@ void Bilinear(uint8_t* d, int count, Walk w, const Source& src, Tint tint) {
   }
   int i = 0;
 #if defined(__SSE2__)
+  const int iy = static_cast<int>(w.v >> 16);
+  if (w.dv == 0 && iy >= src.y0 && iy + 1 < src.y1) {
+    i = UprightBilinear(d, count, w, src, tint);
+    w.u += w.du * i;
+  }
   const __m128i tintLanes = TintLanes(tint);
   for (; i + 4 <= count; i += 4, w.u += 4 * w.du, w.v += 4 * w.dv) {
     const int64_t u[4] = {w.u, w.u + w.du, w.u + 2 * w.du, w.u + 3 * w.du};
     const int64_t v[4] = {w.v, w.v + w.dv, w.v + 2 * w.dv, w.v + 3 * w.dv};
     // Positions move in a straight line, so both ends inside means all four are.
+    const bool bInside = at.InFourTexels(u[0], v[0]) && at.InFourTexels(u[3], v[3]);
     __m128i texels;
-    const bool bVisible = at.InFourTexels(u[0], v[0]) && at.InFourTexels(u[3], v[3])
-                              ? WeightedFour<true>(at, u, v, texels)
-                              : WeightedFour<false>(at, u, v, texels);
+    const bool bVisible = bInside ? WeightedFour<true>(at, u, v, texels) : WeightedFour<false>(at, u, v, texels);
     if (bVisible) BlendFour(d + 4 * i, texels, tint, tintLanes);
   }
 #endif
@@ -323,6 +364,18 @@ Coverage CoverageOf(const uint8_t* pixels, int width, int height) {
     bOpaque = bOpaque && pixels[i] == 255;
   }
   return bClear ? Coverage::Clear : bOpaque ? Coverage::Opaque : Coverage::Mixed;
+}
+
+std::vector<uint16_t> NextVisibleTexels(const uint8_t* pixels, int width, int height) {
+  const size_t rowEntries = static_cast<size_t>(width) + 1;
+  std::vector<uint16_t> next(rowEntries * static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    uint16_t* row = next.data() + rowEntries * static_cast<size_t>(y);
+    const uint8_t* texels = pixels + static_cast<size_t>(y) * width * 4;
+    row[width] = static_cast<uint16_t>(width);
+    for (int x = width; x-- > 0;) row[x] = texels[4 * x + 3] != 0 ? static_cast<uint16_t>(x) : row[x + 1];
+  }
+  return next;
 }
 
 }  // namespace engine::pixel_rows

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -22,6 +23,9 @@ struct Source {
   const uint8_t* pixels;
   int stride;  // pixels a row
   int x0, y0, x1, y1;
+  // Optional, for images with wide clear stretches: per image row, `stride` + 1 entries, at x the
+  // first x' >= x whose texel is not clear (stride when none is).
+  const uint16_t* nextVisible = nullptr;
 };
 
 // Source positions in 16.16 fixed point, stepping by (du, dv) from pixel to pixel.
@@ -44,6 +48,9 @@ void Bilinear(uint8_t* d, int count, Walk walk, const Source& src, Tint tint);
 // nothing), all opaque (they replace what is below) or neither.
 enum class Coverage { Clear, Opaque, Mixed };
 Coverage CoverageOf(const uint8_t* pixels, int width, int height);
+
+// The table of Source::nextVisible for an image narrower than 65535 pixels.
+std::vector<uint16_t> NextVisibleTexels(const uint8_t* pixels, int width, int height);
 
 }  // namespace pixel_rows
 }  // namespace engine

@@ -143,6 +143,10 @@ void SoftwareRasterizer::Draw(const DrawCommand& command) {
     if (coverage == pixel_rows::Coverage::Clear) return;
     const bool bUpright = (ex.y == 0 && ey.x == 0) || (ex.x == 0 && ey.y == 0);
     draw.bCovers = bUpright && t.a == 255 && coverage == pixel_rows::Coverage::Opaque;
+    if (coverage == pixel_rows::Coverage::Mixed && draw.bBilinear && command.image->Width() < 65535) {
+      draw.nextVisible = NextVisibleTexels(*command.image);
+      draw.src.nextVisible = draw.nextVisible->data();
+    }
   }
   operations.push_back(draw);
 }
@@ -152,8 +156,17 @@ pixel_rows::Coverage SoftwareRasterizer::CoverageOf(const Image& image) {
   if (known != coverages.end() && known->second.version == image.Version()) return known->second.coverage;
   if (coverages.size() >= kMostKnownCoverages) coverages.clear();
   pixel_rows::Coverage coverage = pixel_rows::CoverageOf(image.Pixels(), image.Width(), image.Height());
-  coverages[image.Id()] = {image.Version(), coverage};
+  coverages[image.Id()] = {image.Version(), coverage, nullptr};
   return coverage;
+}
+
+std::shared_ptr<const std::vector<uint16_t>> SoftwareRasterizer::NextVisibleTexels(const Image& image) {
+  // Known by now: CoverageOf has just looked at this version.
+  KnownCoverage& known = coverages[image.Id()];
+  if (!known.nextVisible)
+    known.nextVisible = std::make_shared<const std::vector<uint16_t>>(
+        pixel_rows::NextVisibleTexels(image.Pixels(), image.Width(), image.Height()));
+  return known.nextVisible;
 }
 
 void SoftwareRasterizer::HideCovered() {

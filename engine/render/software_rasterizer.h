@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -48,6 +49,7 @@ class SoftwareRasterizer : public RenderBackend {
     const Image* image = nullptr;  // null: a solid quad in `tint`
     bool bBilinear = false;
     pixel_rows::Source src{};
+    std::shared_ptr<const std::vector<uint16_t>> nextVisible;  // src.nextVisible's table, kept alive
     pixel_rows::Tint tint{};
     Rect source;
     Vec2 origin;
@@ -71,7 +73,11 @@ class SoftwareRasterizer : public RenderBackend {
   struct KnownCoverage {
     uint64_t version;
     pixel_rows::Coverage coverage;
+    std::shared_ptr<const std::vector<uint16_t>> nextVisible;  // made when first wanted
   };
+  // The image's table of visible texels, for a large command over an image that is neither clear
+  // nor opaque.
+  std::shared_ptr<const std::vector<uint16_t>> NextVisibleTexels(const Image& image);
   std::unordered_map<uint64_t, KnownCoverage> coverages;  // by image Id
 };
 

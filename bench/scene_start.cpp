@@ -1,0 +1,36 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/backend/headless/headless_platform.h"
+#include "engine/core/application.h"
+#include "game/state/scene_names.h"
+#include "game/state/user_database.h"
+#include "scenes/register_scenes.h"
+#include "scenes/showcase/showcase_scene.h"
+
+namespace {
+
+// From the load request of a scene to its first drawn frame at 1080 x 1920 (software rendered),
+// for the scenes other than the puzzle (bench_ingame_start has that one).
+void BM_SceneStart(benchmark::State& state, std::string scene) {
+  engine::HeadlessConfig config;
+  config.width = 1080;
+  config.height = 1920;
+  engine::HeadlessPlatform platform(config);
+  engine::Application app(platform, "", PIXELTALE_SOURCE_DIR "/assets");
+  pixeltale::RegisterScenes(app.GetWorld());
+  pixeltale::UserDatabase::LoadUserData();
+  platform.SetRendering(true);
+  for (auto _ : state) {
+    app.GetWorld().LoadSceneNow(scene);
+    app.Step();
+  }
+}
+BENCHMARK_CAPTURE(BM_SceneStart, Preprocessing, std::string(pixeltale::scenes::kPreprocessing))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneStart, Main, std::string(pixeltale::scenes::kMain))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneStart, Showcase, std::string(pixeltale::kShowcaseSceneName))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneStart, NotYetBuilt, std::string("Chapter1_1"))->Unit(benchmark::kMillisecond);
+
+}  // namespace
