@@ -28,6 +28,8 @@ constexpr KeyName kKeyNames[] = {
     {"escape", engine::Key::Escape}, {"return", engine::Key::Return}, {"space", engine::Key::Space},
     {"backspace", engine::Key::Backspace}, {"left", engine::Key::Left}, {"right", engine::Key::Right},
     {"up", engine::Key::Up}, {"down", engine::Key::Down}, {"tab", engine::Key::Tab},
+    {"shift", engine::Key::Shift}, {"ctrl", engine::Key::Control}, {"z", engine::Key::Z},
+    {"x", engine::Key::X}, {"y", engine::Key::Y}, {"plus", engine::Key::Plus}, {"minus", engine::Key::Minus},
 };
 
 bool ParseFloat(const std::string& text, float& out) {
@@ -83,15 +85,16 @@ std::string ParseLine(const std::vector<std::string>& words, const std::string& 
     bool bOk = words.size() == 5 && ParsePoint(words, 1, action.point) && ParseFloat(words[4], action.wheelDelta);
     return bOk ? "" : "wheel wants CELL|PX x y DELTA";
   }
-  if (verb == "key") {
-    action.kind = ScriptAction::Kind::Key;
+  if (verb == "key" || verb == "keydown" || verb == "keyup") {
+    action.kind = verb == "key" ? ScriptAction::Kind::Key
+                                : verb == "keydown" ? ScriptAction::Kind::KeyDown : ScriptAction::Kind::KeyUp;
     if (words.size() == 2)
       for (const KeyName& k : kKeyNames)
         if (words[1] == k.name) {
           action.key = k.key;
           return "";
         }
-    return "key wants one of escape return space backspace left right up down tab";
+    return verb + " wants one of escape return space backspace left right up down tab shift ctrl z x y plus minus";
   }
   if (verb == "wait") {
     action.kind = ScriptAction::Kind::Wait;
@@ -212,6 +215,10 @@ void InputScriptPlayer::Queue(uint64_t frame, const ScriptAction& action, bool b
     case Kind::Key:
       platform.At(frame, [action](engine::Input& input) { input.KeyChange(action.key, true); });
       platform.At(frame + 1, [action](engine::Input& input) { input.KeyChange(action.key, false); });
+      return;
+    case Kind::KeyDown:
+    case Kind::KeyUp:
+      platform.At(frame, [action](engine::Input& input) { input.KeyChange(action.key, action.kind == Kind::KeyDown); });
       return;
     case Kind::Device:
       platform.At(frame, [action](engine::Input& input) { input.SetPointingDeviceName(action.device); });

@@ -23,7 +23,7 @@ struct ScriptPoint {
 
 // One line of an input script.
 struct ScriptAction {
-  enum class Kind { Down, Move, Up, Pinch, Wheel, Key, Wait, Device, Tap };
+  enum class Kind { Down, Move, Up, Pinch, Wheel, Key, KeyDown, KeyUp, Wait, Device, Tap };
   Kind kind = Kind::Wait;
   int line = 0;
   ScriptPoint point;

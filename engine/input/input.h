@@ -18,7 +18,9 @@ struct Touch {
   Vec2 deltaPosition;  // since the previous frame
 };
 
-enum class Key { Escape, Return, Space, Backspace, Left, Right, Up, Down, Tab, F1, F2, F3, F4, Count };
+// Shift and Control stand for either side's key.
+enum class Key { Escape, Return, Space, Backspace, Left, Right, Up, Down, Tab, F1, F2, F3, F4,
+                 Shift, Control, Z, X, Y, Plus, Minus, Count };
 
 // The input state of one frame. Backends report raw events between frames; BeginFrame turns
 // them into touch phases and this-frame key and button edges.

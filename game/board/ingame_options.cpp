@@ -66,6 +66,9 @@ void Ingame::SetInteractable() {
   Connect(self, lifeToggle.Get(), &Ingame::LifeToggle);
   Connect(self, backButton.Get(), &Ingame::BackButton);
   Connect(self, resetButton.Get(), &Ingame::ResetButton);
+  Connect(self, undoButton.Get(), &Ingame::UndoButton);
+  Connect(self, redoButton.Get(), &Ingame::RedoButton);
+  RefreshUndoButtons();
 
   // The back key waits for this growth to end before it opens the panel.
   if (engine::Toggle* option = optionToggle.Get()) {

@@ -168,6 +168,8 @@ void Ingame::OnUpdate() {
   if (!IsStarted() || !bPlayingGame || bAutoPlay) return;
   TouchProc();
   WheelZoom(*this);
+  // The open panel covers the board: nothing changes under it.
+  if (!options || !options->GetNode().ActiveSelf()) UndoKeys();
   if (GetWorld().GetServices().input.KeyDown(engine::Key::Escape)) BackKey();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "game/board/ui_auto_adjust.h"
+#include "game/board/undo_history.h"
 #include "game/puzzle/board_model.h"
 #include "game/puzzle/cell_images.h"
 #include "game/puzzle/fill_rules.h"
@@ -112,6 +113,9 @@ class Ingame : public UIAutoAdjust {
   engine::Handle<engine::Toggle> bgmToggle, sfxToggle;
   engine::Handle<engine::Toggle> autoCheckToggle, autoFillToggle, mapColorToggle, lifeToggle;
   engine::Handle<engine::Button> backButton, resetButton;
+  // Take back the last move and replay it; each is shown disabled while there is nothing to do.
+  engine::Handle<engine::Button> undoButton, redoButton;
+  UndoHistory undoHistory;
   engine::Handle<engine::Node> zoomTuto;
   std::string lineTemplate = "BoardLine";
   std::string guideNumberTemplate = "GuideNumber";
@@ -260,6 +264,12 @@ class Ingame : public UIAutoAdjust {
   void AutoFillToggle(bool value);
   void MapColorToggle(bool value);
   void LifeToggle(bool value);
+  // Player moves taken back and replayed; a move that cost a life cannot be taken back.
+  void UndoButton();
+  void RedoButton();
+  // A player move took the board from `before`, when the player had `lifeBefore` lives.
+  void RecordMove(const CellGrid<int>& before, int lifeBefore);
+  void RefreshUndoButtons();
   // The camera that draws the interface: the one given, else the one tagged "UI Camera".
   engine::Camera* UICamera();
 
@@ -304,7 +314,12 @@ class Ingame : public UIAutoAdjust {
   void SavePlayState();
   // Saves the progress of a solved puzzle, drops its board and opens the success board later.
   void SaveCompletion();
-  void LineCheckInto(bool bRow, int index);
+  // Grey the clue of a line that matches and, when bMayCross, cross the rest of a finished line.
+  void LineCheckInto(bool bRow, int index, bool bMayCross);
+  // Shows codes on the board, with the clues greyed as they match, and saves them.
+  void ShowUndoneBoard(const CellGrid<int>& codes);
+  // Ctrl+Z takes back, Ctrl+Shift+Z and Ctrl+Y replay.
+  void UndoKeys();
   engine::Routine ColorReveal();
   engine::Routine PlayAutoSequence();
   void ResetZoom();

@@ -55,6 +55,9 @@ void Ingame::AutoPlay() {
   ResetZoom();
   SoundManager::Instance().PlaySFX("Button", false, 0);
   ShowAutoPlayOverlay();
+  // The demonstration's marks are not the player's moves and cannot be taken back between them.
+  undoHistory.Clear();
+  RefreshUndoButtons();
   RemoveWrongMarks();
   SolveNonogram();
   for (size_t k = 0; k < autoPlaySequenceList.size(); ++k) autoPlaySequenceList[k].interval = StepInterval(k);

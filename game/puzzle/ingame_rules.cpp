@@ -54,6 +54,8 @@ void Ingame::FillTileOnKeyUp(bool bFill) {
   Cell end{currentTouchIndexOnBoard.x, currentTouchIndexOnBoard.y};
   if (start.x < 0 || start.x >= size || start.y < 0 || start.y >= size) return;
   std::vector<Cell> cells = RunCells(start, end, static_cast<int>(mouseDirection), size);
+  CellGrid<int> before = model.tileChecker;
+  int lifeBefore = life;
   bool bLifeMode = IsOptionOn(prefs::kLifeMode);
   for (const CellChange& change : PlanPen(model.tileChecker, solution, cells, bSingle, bFill, bLifeMode))
     ApplyChange(change);
@@ -68,6 +70,7 @@ void Ingame::FillTileOnKeyUp(bool bFill) {
     SavePlayState();
   }
   ApplyLayers();
+  RecordMove(before, lifeBefore);
 }
 
 void Ingame::CheckAnswer(bool bRow, int index, int start, int end) {
@@ -85,7 +88,7 @@ void Ingame::CheckAnswer(bool bRow, int index, int start, int end) {
   LocalSaveAndJudgeComplete();
 }
 
-void Ingame::LineCheckInto(bool bRow, int index) {
+void Ingame::LineCheckInto(bool bRow, int index, bool bMayCross) {
   int size = Size();
   std::vector<int> codes;
   std::vector<bool> filled;
@@ -100,7 +103,7 @@ void Ingame::LineCheckInto(bool bRow, int index) {
   auto& labels = bRow ? horizontalTagTextList : verticalTagTextList;
   if (index < static_cast<int>(labels.size()) && labels[index]) labels[index]->text = check.text;
   (bRow ? model.rowCompleteCheckers : model.colCompleteCheckers)[index] = check.bComplete;
-  if (!check.bComplete || !IsOptionOn(prefs::kAutoFill)) return;
+  if (!check.bComplete || !bMayCross || !IsOptionOn(prefs::kAutoFill)) return;
   for (const Cell& c : cells)
     if (model.tileChecker.At(c.x, c.y) == kCellEmpty) {
       model.tileChecker.Set(c.x, c.y, kCellCrossed);
@@ -109,8 +112,8 @@ void Ingame::LineCheckInto(bool bRow, int index) {
   xBoardImage->Apply();
 }
 
-void Ingame::CheckRow(int y) { LineCheckInto(true, y); }
-void Ingame::CheckCol(int x) { LineCheckInto(false, x); }
+void Ingame::CheckRow(int y) { LineCheckInto(true, y, true); }
+void Ingame::CheckCol(int x) { LineCheckInto(false, x, true); }
 
 void Ingame::SetLife(int value) {
   life = value;
@@ -194,6 +197,9 @@ void Ingame::OnLifeModeChanged(bool bOn) {
     if (heart) heart->GetNode().SetActive(false);
     return;
   }
+  // The lives this may take are never given back, so the moves before cannot be taken back.
+  undoHistory.Clear();
+  RefreshUndoButtons();
   MarkWrongFills();
   ApplyLayers();
   for (int x = 0; x < Size(); ++x) CheckCol(x);

@@ -25,6 +25,7 @@
 #include "scenes/common/ui_builders.h"
 #include "scenes/ingame/autoplay_overlay.h"
 #include "scenes/ingame/board_art.h"
+#include "scenes/ingame/control_art.h"
 #include "scenes/ingame/ingame_option_panel.h"
 #include "scenes/ingame/ingame_palette.h"
 #include "scenes/ingame/pen_cancel_area.h"
@@ -241,6 +242,11 @@ void BuildIngameScene(engine::World& world) {
   auto& fillPen = MakePenToggle(safeNode, "FillPen", {120, 150}, FillPenIcon(), penGroup);
   auto& crossPen = MakePenToggle(safeNode, "CrossPen", {290, 150}, art::CrossMark(64, 9, pal::kCross), penGroup);
   fillPen.SetIsOnWithoutNotify(true);
+  // Undo and redo sit between the pens and the hint, smaller than either, as lesser actions.
+  Node& undoButton = MakeRoundButton(safeNode, "UndoButton", {0, 0}, {474, 150}, 112);
+  AddIcon(undoButton, art::TurnArrow(96, 9, pal::kButtonIcon, false), 72, engine::Color::White());
+  Node& redoButton = MakeRoundButton(safeNode, "RedoButton", {0, 0}, {606, 150}, 112);
+  AddIcon(redoButton, art::TurnArrow(96, 9, pal::kButtonIcon, true), 72, engine::Color::White());
 
   Node& heartNode = safeNode.CreateChild("Heart");
   auto& heartRect = AddRect(heartNode, {0.5f, 0.5f}, {0, 0}, {96, 96});
@@ -266,6 +272,8 @@ void BuildIngameScene(engine::World& world) {
   ingame.uiCanvasScaler = {&scaler};
   ingame.backButton = backButton.GetComponent<engine::Button>();
   ingame.optionToggle = &optionToggle;
+  ingame.undoButton = undoButton.GetComponent<engine::Button>();
+  ingame.redoButton = redoButton.GetComponent<engine::Button>();
   ingame.mainCamera = &mainCamera;
   ingame.uiCamera = &uiCamera;
   ingame.backgroundTR = &background;
@@ -305,7 +313,8 @@ void BuildIngameScene(engine::World& world) {
   ingame.guideNumberColor = pal::kGuideNumber;
   BuildAutoPlayOverlay(safeNode, ingame);
   // The hint demonstration's stop button takes the pens' place, so the pens stand for it.
-  for (Node* control : {&backButton, &optionButton, &hintButton, &fillPen.GetNode(), &crossPen.GetNode()})
+  for (Node* control : {&backButton, &optionButton, &hintButton, &fillPen.GetNode(), &crossPen.GetNode(),
+                        &undoButton, &redoButton})
     ingame.layoutControls.emplace_back(control->GetComponent<engine::UiRect>());
   // Over the whole screen, so that its backdrop dims what lies beyond a narrow safe area too.
   BuildIngameOptionPanel(canvasNode, ingame);

@@ -27,6 +27,18 @@ std::optional<engine::Key> KeyFor(SDL_Keycode code) {
     case SDLK_F2: return engine::Key::F2;
     case SDLK_F3: return engine::Key::F3;
     case SDLK_F4: return engine::Key::F4;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return engine::Key::Shift;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return engine::Key::Control;
+    case SDLK_z: return engine::Key::Z;
+    case SDLK_x: return engine::Key::X;
+    case SDLK_y: return engine::Key::Y;
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS: return engine::Key::Plus;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: return engine::Key::Minus;
     default: return std::nullopt;
   }
 }
