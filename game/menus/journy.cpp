@@ -3,6 +3,7 @@
 #include "engine/core/node.h"
 #include "engine/core/services.h"
 #include "engine/core/world.h"
+#include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -50,6 +51,7 @@ void Journy::ChooseSize(const std::string& category) {
   // Switching the main toggle off closes this panel; the camera tween runs on the camera's node,
   // so it goes on while the panel closes.
   if (mainToggle) mainToggle->SetIsOn(false);
+  if (_mainCharacterAnimator) _mainCharacterAnimator->SetTrigger("Normal");
   engine::Camera* camera = mainCamera.Get();
   if (!camera) {
     ArriveAtStages();

@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 
 namespace engine {
+class Animator;
 class Button;
 class Camera;
 class Label;
@@ -32,6 +33,8 @@ class Journy : public engine::Behaviour {
   engine::Handle<engine::Label> progress10Text;
   engine::Handle<engine::Label> progress15Text;
   engine::Handle<engine::Label> progress20Text;
+  // The hub's character; told "Normal" when a size is chosen.
+  engine::Handle<engine::Animator> _mainCharacterAnimator;
 
   void Normal10Button() { ChooseSize("10"); }
   void Normal15Button() { ChooseSize("15"); }

@@ -256,8 +256,8 @@ void NormalUI::OnUpdate() {
   // Only once the list has finished opening: the home button and the boards above it are at full
   // scale (the zoom may end a rounding step short of 1).
   float scale = 1;
-  for (const engine::Node* node = &homeButton->GetNode(); node && node != &GetNode(); node = node->Parent())
-    scale *= node->LocalScale().x;
+  for (const engine::Node* up = &homeButton->GetNode(); up && up != &GetNode(); up = up->Parent())
+    scale *= up->LocalScale().x;
   if (scale >= 0.999f) HomeButton();
 }
 

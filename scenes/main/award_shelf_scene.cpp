@@ -6,6 +6,8 @@
 #include "engine/core/node.h"
 #include "engine/core/services.h"
 #include "engine/core/world.h"
+#include "engine/render/animation_clip.h"
+#include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text/world_label.h"
 #include "engine/ui/shape_sprites.h"
@@ -24,6 +26,8 @@ using engine::Node;
 using engine::Vec2;
 
 constexpr const char* kAwardEffect = "AwardEffect";
+constexpr Vec2 kCatHome{1.95f, -3.55f};
+constexpr float kCatAway = -4.2f;
 constexpr Color kStageArea = Color::FromHex(0xFBEFE3FF);
 
 // The cabinet in world units and the shelves the awards stand on, from the top.
@@ -87,6 +91,37 @@ void BuildBackdrops(engine::World& world) {
             kStageArea);
 }
 
+// The hub's cat sits on the floor and, when a size is chosen, hops off to the left ahead of the
+// camera, towards the stage lists.
+engine::Animator& BuildCat(engine::World& world) {
+  Node& cat = world.CreateNode("Cat");
+  cat.SetLocalPosition({kCatHome, 0});
+  Node& body = cat.CreateChild("Body");
+  engine::Sprite sprite = art::LoadMenuIcon(world.GetServices().resources, art::MenuIcon::Cat);
+  sprite.pixelsPerUnit = 92;
+  sprite.pivot = {0.5f, 0.1f};
+  AddSprite(body, sprite, -10);
+  auto idle = std::make_shared<engine::AnimationClip>(1.6f, true);
+  idle->Scale("Body", {{0, {1, 1, 1}, engine::Ease::InOutSine},
+                       {0.8f, {1.03f, 0.96f, 1}, engine::Ease::InOutSine},
+                       {1.6f, {1, 1, 1}}});
+  auto leave = std::make_shared<engine::AnimationClip>(1.8f);
+  std::vector<engine::Keyframe<engine::Vec3>> hops;
+  constexpr int kHops = 4;
+  for (int i = 0; i <= 2 * kHops; ++i) {
+    float t = 0.3f + 1.5f * i / (2 * kHops);
+    float x = kCatHome.x + (kCatAway - kCatHome.x) * i / (2 * kHops);
+    hops.push_back({t, {x, kCatHome.y + (i % 2 ? 0.35f : 0), 0}, i % 2 ? engine::Ease::InQuad : engine::Ease::OutQuad});
+  }
+  hops.insert(hops.begin(), {0, {kCatHome, 0}});
+  leave->Position("", hops);
+  auto& animator = cat.AddComponent<engine::Animator>();
+  animator.AddState("Idle", idle);
+  animator.AddState("Normal", leave);
+  animator.AddTransitionFromAny("Normal").OnTrigger("Normal");
+  return animator;
+}
+
 float ShelfTop(int row) {
   const float border = kCabinetSize.x / 22;
   const float innerTop = kCabinetCentre.y + kCabinetSize.y / 2 - border;
@@ -95,7 +130,7 @@ float ShelfTop(int row) {
 
 }  // namespace
 
-void BuildHubRoom(engine::World& world, Main& main) {
+engine::Animator& BuildHubRoom(engine::World& world, Main& main) {
   RegisterAwardEffect(world);
   BuildBackdrops(world);
   Node& cabinet = world.CreateNode("AwardCabinet");
@@ -158,6 +193,7 @@ void BuildHubRoom(engine::World& world, Main& main) {
   main.awardProgressOffset = {0, -0.05f};
   main._normalAward = &shelf;
   main.awardEffectTemplate = kAwardEffect;
+  return BuildCat(world);
 }
 
 }  // namespace pixeltale

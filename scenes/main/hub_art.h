@@ -32,7 +32,7 @@ struct AwardArt {
   engine::Sprite silhouette;  // white, for the outline of an award not reached yet
 };
 std::vector<AwardArt> LoadAwardArt(const engine::Resources& resources, float pixelsPerUnit);
-enum class MenuIcon { Home, Hand, Options, Journey, Story, Saved, Unsolved, Gift };
+enum class MenuIcon { Home, Hand, Options, Journey, Story, Saved, Unsolved, Gift, Cat };
 engine::Sprite LoadMenuIcon(const engine::Resources& resources, MenuIcon icon);
 
 }  // namespace pixeltale::art

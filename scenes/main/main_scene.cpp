@@ -5,6 +5,7 @@
 #include "engine/core/node.h"
 #include "engine/core/services.h"
 #include "engine/core/world.h"
+#include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
@@ -80,7 +81,7 @@ void BuildMainScene(engine::World& world) {
   main.textAsset = ReadNormalAwardList(world);
   main.signingInText = hub_texts::kSigningIn;
   main.noServiceText = hub_texts::kNoService;
-  BuildHubRoom(world, main);
+  engine::Animator& cat = BuildHubRoom(world, main);
 
   ui::CanvasParts parts = ui::MakeCanvas(world, ui::MakeUiCamera(world));
   Node& safeArea = *parts.safeArea;
@@ -104,6 +105,7 @@ void BuildMainScene(engine::World& world) {
   journy.normalUI = &stages;
   journy.mainUI = &menuRoot;
   journy.mainCamera = &camera;
+  journy._mainCharacterAnimator = &cat;
   menu.journy = journy.GetNode().GetComponent<Popup>();
   Option& option = BuildOptionPanel(safeArea);
   option.GetNode().SetChildIndex(menuRoot.ChildIndex());

@@ -48,6 +48,7 @@ ICON_EMOJI = [
     "270F-FE0F",   # pencil: a puzzle left half done
     "1F9E9",       # puzzle piece: a puzzle not started
     "1F381",       # wrapped gift: an award completed in the stage list
+    "1F408",       # cat: the hub's resident, who leads the way to the stage lists
 ]
 
 
