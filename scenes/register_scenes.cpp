@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "game/services/sound_manager.h"
 #include "game/ui/save_failure_notice.h"
+#include "game/state/episodes.h"
 #include "game/state/scene_names.h"
 #include "scenes/common/save_failure_notice_content.h"
 #include "scenes/common/sound_content.h"
@@ -15,6 +16,7 @@
 #include "scenes/menus/review_popup_content.h"
 #include "scenes/preprocessing_scene.h"
 #include "scenes/showcase/showcase_scene.h"
+#include "scenes/story/stand_in_chapter_scene.h"
 
 namespace pixeltale {
 
@@ -31,6 +33,10 @@ void RegisterScenes(engine::World& world) {
   world.Scenes().Register(scenes::kIngame, BuildIngameScene);
   world.Scenes().Register(scenes::kMain, BuildMainScene);
   world.Scenes().Register(kShowcaseSceneName, BuildShowcaseScene);
+  for (const auto& episode : Episodes())
+    world.Scenes().Register(episode.scene, [scene = std::string(episode.scene)](engine::World& w) {
+      BuildStandInChapterScene(w, scene);
+    });
 }
 
 }  // namespace pixeltale

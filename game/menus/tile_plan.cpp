@@ -10,6 +10,8 @@ namespace pixeltale {
 
 bool IsFirstStoryPlayableTile(int tile) { return tile >= 11 && tile <= 13; }
 
+std::string FirstStoryProgress(int solved) { return std::to_string(solved - 22) + " / 3"; }
+
 TileGridPlan PlanTileGrid(int key, const MapData* record, int tileCount, std::vector<std::string>& clearKeys,
                           const std::function<bool(const std::string& playStateKey)>& bHasPlayState) {
   TileGridPlan plan;

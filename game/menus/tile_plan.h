@@ -29,6 +29,8 @@ struct TileGridPlan {
 // The first story picture starts with every tile solved but these three.
 inline constexpr int kFirstStoryPicture = 10001;
 bool IsFirstStoryPlayableTile(int tile);
+// Until it is cleared its progress counts only those three: "{solved - 22} / 3".
+std::string FirstStoryProgress(int solved);
 
 // The grid of a picture with `tileCount` tiles from its progress record (null: nothing solved).
 // The "{key}_{tile}" entries of `clearKeys` of tiles shown solved are consumed and marked for the
