@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace fuzz_support {
+
+// The harness's input as text.
+inline std::string Text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+
+// Parsers log every fault they meet; at thousands of inputs a second that would drown the
+// fuzzer's own report and slow it down.
+void SilenceLog();
+
+// A fresh, empty folder for this process, in memory where the system offers it.
+const std::string& ScratchFolder();
+
+// Removes everything the last input left in the scratch folder.
+void ClearScratchFolder();
+
+}  // namespace fuzz_support
