@@ -17,7 +17,7 @@
 
 // The game in a browser page. The page passes its address's query as the command line
 // (?puzzle=2005&frames=90 is --puzzle 2005 --frames 90); the data folder and the content are the
-// page's own, so the options naming files are ignored.
+// page's own, so the options naming files or folders are ignored.
 namespace {
 
 constexpr const char* kDataFolder = "/data";
@@ -86,8 +86,15 @@ int main(int argc, char** argv) {
     engine::Log::Warning("ignoring the page's options: ", line.error);
     line = {};
   }
-  if (!line.dataDir.empty() || !line.screenshot.empty() || !line.dumpState.empty() || !line.script.empty())
-    engine::Log::Warning("the page keeps its own data folder and takes no screenshot, dump or script options");
+  if (!line.dataDir.empty() || !line.cloudFolder.empty() || !line.screenshot.empty() || !line.dumpState.empty() ||
+      !line.script.empty())
+    engine::Log::Warning("the page keeps its own data folder and takes no cloud folder, screenshot, dump or script");
+  // A cloud folder's calls run on threads of their own, which this build has not.
+  line.dataDir.clear();
+  line.cloudFolder.clear();
+  line.screenshot.clear();
+  line.dumpState.clear();
+  line.script.clear();
   game = new WebGame{engine::WebPlatform({.dataFolder = kDataFolder}), line, nullptr, line.frames, {}, {}};
   if (!game->platform.IsOpen()) {
     ReportUnsupported();
