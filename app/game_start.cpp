@@ -2,7 +2,9 @@
 
 #include "engine/core/services.h"
 #include "engine/core/world.h"
+#include "game/menus/achievements_panel.h"
 #include "game/menus/review_popup.h"
+#include "game/services/achievement_store.h"
 #include "game/services/social_services.h"
 #include "game/state/episodes.h"
 #include "game/state/game_manager.h"
@@ -44,6 +46,9 @@ void StartGame(engine::World& world, const CommandLine& line) {
   if (line.language) world.GetServices().preferences.SetInt(prefs::kLanguage, line.language);
   if (!line.cloudFolder.empty()) world.GetServices().preferences.SetString(cloud_settings::kFolder, line.cloudFolder);
   InstallSocialServices(CloudProviderFromSettings(world.GetServices().preferences));
+  AchievementStore::Local().Load(world.GetServices().dataPath);
+  static StoredAchievements achievements;
+  Achievements::Install(&achievements);
   if (line.puzzleKey > 0) {
     // Opening a puzzle directly skips the first scene, which is where the progress is loaded.
     UserDatabase::LoadUserData();

@@ -12,6 +12,7 @@
 #include "scenes/common/stub_scene.h"
 #include "scenes/ingame/ingame_scene.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/menus/achievements_panel_content.h"
 #include "scenes/menus/house_advert_content.h"
 #include "scenes/menus/review_popup_content.h"
 #include "scenes/preprocessing_scene.h"
@@ -25,6 +26,7 @@ void RegisterScenes(engine::World& world) {
   SoundManager::SetContentLoader(LoadSoundContent);
   RegisterReviewPopup(world);
   RegisterHouseAdvert(world);
+  RegisterAchievementsPanel(world);
   SaveFailureNotice::SetContentBuilder(BuildSaveFailureNotice);
   // Every scene exists from the start; those not built yet show their name and a way back.
   for (const char* name : scenes::kAll)

@@ -128,8 +128,11 @@ void Option::ShowSignedOut() {
     ShowSprite(ChildImage(_socialButton->GetNode(), 1), _logInOutSprites[0]);
   }
   if (_awardButton) {
-    _awardButton->bInteractable = false;
-    if (engine::UiImage* mark = ChildImage(_awardButton->GetNode(), 1)) mark->color = kGreyedOut;
+    // Achievements the game keeps itself are a guest's too.
+    bool bOpen = Achievements::Current().IsShownToGuests();
+    _awardButton->bInteractable = bOpen;
+    if (engine::UiImage* mark = ChildImage(_awardButton->GetNode(), 1))
+      mark->color = bOpen ? engine::Color::White() : kGreyedOut;
   }
 }
 

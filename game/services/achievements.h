@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,8 @@ class Achievements {
   virtual void UnlockAchievement(const std::string& achieveId, Callback callback);
   // Opens the service's own achievements view; false when there is none to open.
   virtual bool ShowAchievements();
+  // Whether the view opens for a player who has not signed in.
+  virtual bool IsShownToGuests() const { return false; }
 
   static Achievements& Current();
   // nullptr goes back to the guest behaviour. The service must outlive its installation.
@@ -33,6 +36,13 @@ inline constexpr const char* k20x20Start = "achievement_20x20_start";
 inline constexpr const char* k10x10Complete = "achievement_10x10_complete";
 inline constexpr const char* k15x15Complete = "achievement_15x15_complete";
 inline constexpr const char* k20x20Complete = "achievement_20x20_complete";
+
+// Every key, in the order the achievements are shown: the sizes' first and complete, then the
+// story's chapters ("achievement_ep1_chapter_1_complete" ...), seven in episode 1 and six in 2.
+inline constexpr int kEpisode1Chapters = 7;
+inline constexpr int kEpisode2Chapters = 6;
+extern const std::array<std::string, 6 + kEpisode1Chapters + kEpisode2Chapters> kAll;
+bool IsKnown(const std::string& key);
 }  // namespace achievement
 
 }  // namespace pixeltale

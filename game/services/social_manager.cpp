@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/core/world.h"
+#include "game/services/achievement_store.h"
 #include "game/state/user_database.h"
 
 namespace pixeltale {
@@ -182,6 +183,33 @@ void SocialManager::ReadDone(const CloudResult& result) {
 void SocialManager::FinishLoad(bool bMerged) {
   bSuccess = bMerged;
   SetIsOnLoading(false);
+  if (bMerged) SyncAchievements();
+}
+
+void SocialManager::SyncAchievements() {
+  if (!bAuthenticated) return;
+  Run("achievements",
+      [name = playerId + "_ACHIEVEMENTS", local = AchievementStore::Local().Text()](CloudProvider& provider) {
+        CloudResult answer;
+        // A second round when another device wrote between the read and the write.
+        for (int round = 0; round < 2; ++round) {
+          CloudResult cloud = provider.Read(name);
+          if (!cloud.Ok() && cloud.status != CloudResult::Status::NotFound) return cloud;
+          std::string merged = AchievementStore::Merge(local, cloud.text);
+          if (merged == AchievementStore::Merge(cloud.text, {})) {
+            cloud.status = CloudResult::Status::Ok;
+            cloud.text = merged;
+            return cloud;
+          }
+          answer = provider.Write(name, merged, cloud.version);
+          answer.text = merged;
+          if (answer.status != CloudResult::Status::Conflict) return answer;
+        }
+        return answer;
+      },
+      [](const CloudResult& result) {
+        if (result.Ok()) AchievementStore::Local().MergeText(result.text);
+      });
 }
 
 }  // namespace pixeltale

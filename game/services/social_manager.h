@@ -46,6 +46,9 @@ class SocialManager : public engine::Singleton<SocialManager> {
   // The user-data store has merged (or rejected) a loaded cloud text.
   void FinishLoad(bool bMerged);
 
+  // Merges the stored achievements with the cloud's copy, both ways.
+  void SyncAchievements();
+
   // "{player}_DATA": one save per player.
   std::string SaveName() const { return playerId + "_DATA"; }
 
