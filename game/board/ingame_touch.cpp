@@ -169,7 +169,10 @@ void Ingame::OnUpdate() {
   TouchProc();
   WheelZoom(*this);
   // The open panel covers the board: nothing changes under it.
-  if (!options || !options->GetNode().ActiveSelf()) UndoKeys();
+  if (!options || !options->GetNode().ActiveSelf()) {
+    UndoKeys();
+    KeyboardPlay();
+  }
   if (GetWorld().GetServices().input.KeyDown(engine::Key::Escape)) BackKey();
 }
 

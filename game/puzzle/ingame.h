@@ -164,6 +164,11 @@ class Ingame : public UIAutoAdjust {
   bool bTouchMagnifyHandle = false;
   DragMode dragMode = DragMode::None;
   MouseDirection mouseDirection = MouseDirection::None;
+  // Desktop keys: the time to the next step of a held arrow, and the pen key held, if any,
+  // whose release marks the run the arrows chose meanwhile.
+  float controlPadKeyDelay = 0;
+  enum class KeyPen { None, Fill, Cross };
+  KeyPen heldPenKey = KeyPen::None;
 
   // Layout results.
   engine::Vec3 mainPos;
@@ -320,6 +325,16 @@ class Ingame : public UIAutoAdjust {
   void ShowUndoneBoard(const CellGrid<int>& codes);
   // Ctrl+Z takes back, Ctrl+Shift+Z and Ctrl+Y replay.
   void UndoKeys();
+  // Arrows move the cursor (Shift: five cells), Space or Z fill, X crosses, + and - zoom.
+  void KeyboardPlay();
+  void KeyboardPenKeys();
+  void KeyboardArrows();
+  void KeyboardZoom();
+  // Puts the cursor on the top-left cell when it is off the board.
+  void PlaceCursor();
+  // Pans a zoomed board so that the cursor's cell lies in the board's window.
+  void KeepCursorInView();
+  void ShowCursorRun();
   engine::Routine ColorReveal();
   engine::Routine PlayAutoSequence();
   void ResetZoom();
