@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text/world_label.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
@@ -264,6 +265,44 @@ TEST_F(AwardPanelTest, EveryAwardReachedShowsTheCategorysFinalArt) {
   EXPECT_EQ(stages.awardIconImage->color.a, 1);
   EXPECT_EQ(FilledMarks(stages), 0);
   EXPECT_EQ(stages.awardIconImage->sprite.rect.x, stages.spriteAtlas["stage_awardicon_color1_Hydrangea"].rect.x);
+}
+
+}  // namespace
+
+namespace {
+
+struct FirstRunTest : HubTest {
+  FirstRunTest() { Prefs().DeleteKey("AutoLogin"); }
+};
+
+TEST_F(FirstRunTest, GuestChoiceIsAskedOnceThenTheHubOpensStraightAway) {
+  Main& main = OpenMain(3);
+  ASSERT_TRUE(main.guestButton && main.loginButton);
+  EXPECT_TRUE(main.guestButton->GetNode().ActiveSelf());
+  EXPECT_EQ(main.loginButton->GetNode().Child(0)->GetComponent<engine::Label>()->text, "Sign\nin");
+  EXPECT_FALSE(main.mainUI->ActiveSelf());
+  main.GuestButton();
+  app.Frames(30);
+  EXPECT_EQ(Prefs().GetInt("AutoLogin", -1), 0);
+  EXPECT_FALSE(main.guestButton->GetNode().ActiveSelf());
+  EXPECT_TRUE(main.mainUI->ActiveSelf());
+
+  Main& again = OpenMain(3);
+  EXPECT_FALSE(again.guestButton->GetNode().ActiveSelf());
+  EXPECT_TRUE(again.mainUI->ActiveSelf());
+}
+
+// Without a games service the sign-in choice says so and the player goes on as a guest.
+TEST_F(FirstRunTest, SignInWithoutAServiceTellsThePlayerAndPlaysAsGuest) {
+  Main& main = OpenMain(3);
+  main.LoginButton();
+  app.Frames(30);
+  EXPECT_TRUE(main.loadingText->GetNode().ActiveSelf());
+  EXPECT_EQ(main.loadingText->text, main.noServiceText.en);
+  EXPECT_EQ(Prefs().GetInt("AutoLogin", -1), 0);
+  app.Frames(150);
+  EXPECT_FALSE(main.loadingText->GetNode().ActiveSelf());
+  EXPECT_TRUE(main.mainUI->ActiveSelf());
 }
 
 }  // namespace
