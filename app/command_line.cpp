@@ -50,6 +50,8 @@ const char* CommandLineUsage() {
       "  --language CODE       interface language: en ko ja de fr es ru or a numeric code\n"
       "  --data-dir DIR        the player's data folder\n"
       "  --cloud-folder DIR    keep the cloud copy of the progress in DIR (a synced folder)\n"
+      "  --cloud-address URL   keep it on a WebDAV server instead (http or https)\n"
+      "  --cloud-user NAME     the WebDAV user; the password is the data folder's CloudPassword file\n"
       "  --screenshot FILE     write a PNG of the screen after the last frame\n"
       "  --screenshot-frame N  ... after frame N instead\n"
       "  --dump-state FILE     write a JSON snapshot of the game state after the last frame\n"
@@ -97,6 +99,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       line.dataDir = value;
     else if (arg == "--cloud-folder" && needValue())
       line.cloudFolder = value;
+    else if (arg == "--cloud-address" && needValue())
+      line.cloudAddress = value;
+    else if (arg == "--cloud-user" && needValue())
+      line.cloudUser = value;
     else if (arg == "--screenshot" && needValue())
       line.screenshot = value;
     else if (arg == "--screenshot-frame")

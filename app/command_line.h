@@ -17,6 +17,8 @@ struct CommandLine {
   int language = 0;              // interface language code to store before start
   std::string dataDir;
   std::string cloudFolder;  // stored as the cloud folder setting before start
+  std::string cloudAddress;  // and the WebDAV address and user
+  std::string cloudUser;
   std::string screenshot;
   long screenshotFrame = -1;     // default: after the last frame
   std::string dumpState;

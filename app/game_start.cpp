@@ -44,8 +44,11 @@ void StartGame(engine::World& world, const CommandLine& line) {
   // Before anything is saved, so the first save that fails is told.
   SaveFailureNotice::Instance();
   if (line.language) world.GetServices().preferences.SetInt(prefs::kLanguage, line.language);
-  if (!line.cloudFolder.empty()) world.GetServices().preferences.SetString(cloud_settings::kFolder, line.cloudFolder);
-  InstallSocialServices(CloudProviderFromSettings(world.GetServices().preferences));
+  auto& preferences = world.GetServices().preferences;
+  if (!line.cloudFolder.empty()) preferences.SetString(cloud_settings::kFolder, line.cloudFolder);
+  if (!line.cloudAddress.empty()) preferences.SetString(cloud_settings::kAddress, line.cloudAddress);
+  if (!line.cloudUser.empty()) preferences.SetString(cloud_settings::kUser, line.cloudUser);
+  InstallSocialServices(CloudProviderFromSettings(world.GetServices().preferences, world.GetServices().dataPath));
   AchievementStore::Local().Load(world.GetServices().dataPath);
   static StoredAchievements achievements;
   Achievements::Install(&achievements);

@@ -201,9 +201,9 @@ TEST_F(SocialManagerTest, ASaveWhileLoadingKeepsItsProgress) {
 TEST(SocialServicesSettings, OnlyAFolderSettingMakesTheServiceAvailable) {
   testing_support::HeadlessApp app;
   auto& preferences = app.World().GetServices().preferences;
-  EXPECT_EQ(pixeltale::CloudProviderFromSettings(preferences), nullptr);
+  EXPECT_EQ(pixeltale::CloudProviderFromSettings(preferences, app.World().GetServices().dataPath), nullptr);
   preferences.SetString(pixeltale::cloud_settings::kFolder, "/nowhere/at/all");
-  auto provider = pixeltale::CloudProviderFromSettings(preferences);
+  auto provider = pixeltale::CloudProviderFromSettings(preferences, app.World().GetServices().dataPath);
   ASSERT_NE(provider, nullptr);
   EXPECT_EQ(provider->SignIn().status, CloudResult::Status::Denied);
 }
