@@ -168,8 +168,9 @@ void Ingame::OnUpdate() {
   if (!IsStarted() || !bPlayingGame || bAutoPlay) return;
   TouchProc();
   WheelZoom(*this);
-  // The open panel covers the board: nothing changes under it.
-  if (!options || !options->GetNode().ActiveSelf()) {
+  // An open panel or popup covers the board: no key changes it underneath.
+  bool bCovered = (options && options->GetNode().ActiveSelf()) || (notEnoughHint && notEnoughHint->GetNode().ActiveSelf());
+  if (!bCovered) {
     UndoKeys();
     KeyboardPlay();
   }

@@ -98,6 +98,14 @@ TEST(IngameOptionsTest, TheOpenPanelShieldsTheBoardAndItsBackdropClosesIt) {
   ingame.optionToggle->SetIsOn(true);
   puzzle.app.Frames(30);
   ASSERT_TRUE(ingame.options->GetNode().ActiveSelf());
+  for (engine::Key key : {engine::Key::Down, engine::Key::Space}) {
+    puzzle.app.platform.Next([key](engine::Input& input) { input.KeyChange(key, true); });
+    puzzle.app.Frames(1);
+    puzzle.app.platform.Next([key](engine::Input& input) { input.KeyChange(key, false); });
+    puzzle.app.Frames(1);
+  }
+  EXPECT_FALSE(ingame.currentTouchIndexOnBoard.IsOnBoard()) << "no cursor under the panel";
+  EXPECT_FALSE(ingame.undoHistory.CanUndo()) << "no key marked a cell under the panel";
   Tap(puzzle, cell);
   EXPECT_EQ(ingame.model.tileChecker.At(0, 0), pixeltale::kCellEmpty) << "the backdrop took the tap";
   EXPECT_FALSE(ingame.optionToggle->IsOn());
