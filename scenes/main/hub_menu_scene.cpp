@@ -60,20 +60,6 @@ engine::UiImage& MakeHand(Node& parent, const char* name, Vec2 position, const e
   return image;
 }
 
-Popup& MakeStoryPanel(Node& parent) {
-  Node* card = nullptr;
-  auto& popup = menu_ui::MakePopup<Popup>(parent, "Dreamy", {0, 260}, {860, 620}, card);
-  Node& icon = card->CreateChild("Icon");
-  AddRect(icon, {0.5f, 1}, {0, -30}, {150, 150});
-  menu_ui::AddPicture(icon, art::LoadMenuIcon(parent.GetWorld().GetServices().resources, art::MenuIcon::Story));
-  Node& title = card->CreateChild("Title");
-  AddRect(title, {0.5f, 1}, {0, -220}, {760, 100});
-  menus::AddLocalizedLabel(title, hub_texts::kStory, 64, menus::kInk);
-  Node& body = card->CreateChild("Body");
-  AddRect(body, {0.5f, 0}, {0, 130}, {740, 200});
-  menus::AddLocalizedLabel(body, hub_texts::kStorySoon, 42, menus::kMuted);
-  return popup;
-}
 
 }  // namespace
 
@@ -110,10 +96,6 @@ MainUI& BuildHubMenu(Node& safeArea, Node& menuRoot) {
   const engine::Sprite hand = art::LoadMenuIcon(resources, art::MenuIcon::Hand);
   menu._fingerImage = {&MakeHand(menuRoot, "FingerMain", {0, kMainToggleY + 150}, hand),
                        &MakeHand(menuRoot, "FingerStory", {300, 640}, hand)};
-
-  // Panels lie under the menu, so the main toggle stays in reach to fold everything away.
-  menu.dreamy = &MakeStoryPanel(safeArea);
-  menu.dreamy->GetNode().SetChildIndex(menuRoot.ChildIndex());
 
   Node& notice = safeArea.CreateChild("TapToFinish");
   auto& noticeRect = AddRect(notice, {0.5f, 1}, {0, MainUI::kNoticeRestY}, {860, 150});

@@ -7,13 +7,6 @@ namespace pixeltale::hub_texts {
 inline constexpr LocalizedText kOptions{"Options", "Options", "Optionen", "オプション", "옵션", "Настройки", "Opciones"};
 inline constexpr LocalizedText kJourney{"Journey", "Voyage", "Reise", "ジャーニー", "여정", "Путешествие", "Viaje"};
 inline constexpr LocalizedText kStory{"Story", "Histoire", "Geschichte", "ストーリー", "스토리", "История", "Historia"};
-inline constexpr LocalizedText kStorySoon{"The story opens in a coming update.",
-                                          "L'histoire arrive dans une prochaine mise à jour.",
-                                          "Die Geschichte kommt mit einem der nächsten Updates.",
-                                          "ストーリーは今後のアップデートで登場します。",
-                                          "스토리는 다음 업데이트에서 열립니다.",
-                                          "История появится в одном из следующих обновлений.",
-                                          "La historia llegará en una próxima actualización."};
 inline constexpr LocalizedText kLeaveNotice{"Press back again to leave",
                                             "Appuyez encore sur retour pour quitter",
                                             "Zum Beenden noch einmal Zurück drücken",

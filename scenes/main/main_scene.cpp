@@ -14,6 +14,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/menus/confirm_popup.h"
+#include "game/menus/dreamy.h"
 #include "game/menus/journy.h"
 #include "game/menus/main.h"
 #include "game/menus/main_ui.h"
@@ -25,6 +26,7 @@
 #include "scenes/main/hub_menu_scene.h"
 #include "scenes/main/hub_texts.h"
 #include "scenes/main/menu_widgets.h"
+#include "scenes/menus/dreamy_content.h"
 #include "scenes/menus/journey_panel.h"
 #include "scenes/menus/option_content.h"
 #include "scenes/menus/stage_list.h"
@@ -134,6 +136,14 @@ void BuildMainScene(engine::World& world) {
   coverImage.color = kCover;
   main.fadeImage = &coverImage;
   stages._fadeImage = &coverImage;
+  // Panels lie under the menu, so the main toggle stays in reach to fold everything away.
+  Dreamy& dreamy = BuildDreamy(safeArea, Dreamy::kBothParts, coverImage);
+  dreamy.GetNode().SetChildIndex(menuRoot.ChildIndex());
+  dreamy.mainToggle = menu._mainToggle;
+  dreamy.mainUI = &menuRoot;
+  dreamy.mainCamera = &camera;
+  dreamy._mainCharacterAnimator = &cat;
+  menu.dreamy = &dreamy;
 
   main.mainUI = &menuRoot;
   main.normalUI = &stages;

@@ -11,6 +11,7 @@
 #include "engine/ui/shape_sprites.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_image.h"
+#include "game/menus/dreamy.h"
 #include "game/state/episodes.h"
 #include "game/state/image_info_manager.h"
 #include "game/story/big_map_popup.h"
@@ -34,7 +35,6 @@ using engine::Color;
 using engine::Node;
 using engine::Vec2;
 
-constexpr LocalizedText kChapter{"CHAPTER", "CHAPITRE", "KAPITEL", "チャプター", "CHAPTER", "Глава", "CAPÍTULO"};
 constexpr Color kSky = Color::FromHex(0x2B3A67FF);
 constexpr Vec2 kStageSize{760, 200};
 
@@ -90,7 +90,7 @@ void BuildStandInChapterScene(engine::World& world, const std::string& name) {
 
   Node& title = safeArea.CreateChild("ChapterName");
   ui::AddRect(title, {0.5f, 1}, {0, -260}, {900, 110});
-  menus::AddLocalizedLabel(title, kChapter, 80, Color::White());
+  menus::AddLocalizedLabel(title, kChapterCaption, 80, Color::White());
   Node& number = safeArea.CreateChild("EpisodeNumber");
   ui::AddRect(number, {0.5f, 1}, {0, -370}, {600, 110});
   ui::AddLabel(number, EpisodeNumber(name), 96, menus::kAccentSoft);

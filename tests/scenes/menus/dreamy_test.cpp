@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/core/services.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
+#include "game/menus/dreamy.h"
+#include "game/menus/main_ui.h"
+#include "game/menus/new_story_popup.h"
+#include "game/state/game_manager.h"
+#include "game/state/user_database.h"
+#include "scenes/register_scenes.h"
+#include "tests/scenes/menus/menu_test_support.h"
+#include "tests/support/headless_app.h"
+
+namespace {
+
+using pixeltale::Dreamy;
+using pixeltale::GameManager;
+using pixeltale::UserDatabase;
+
+struct DreamyTest : ::testing::Test {
+  DreamyTest() {
+    pixeltale::RegisterScenes(app.World());
+    UserDatabase::SetDataFolder(app.data.Path());
+    UserDatabase::GetUserData() = UserDatabase::CreateDefaultUserData();
+    Prefs().SetInt("AutoLogin", 0);
+    Prefs().SetInt("Intro", 2);
+    auto& game = GameManager::Instance();
+    game.ClearKeys.clear();
+    game.PrevSceneName.clear();
+    game.DestSceneName.clear();
+  }
+  engine::Preferences& Prefs() { return app.World().GetServices().preferences; }
+  // The hub with its story menu open.
+  Dreamy& OpenStoryMenu() {
+    app.World().LoadSceneNow("Main");
+    app.Frames(60);
+    auto* menu = app.World().FindByType<pixeltale::MainUI>();
+    menu->_mainToggle->SetIsOn(true);
+    app.Frames(30);
+    menu->_dreamyToggle->SetIsOn(true);
+    app.Frames(40);
+    return *app.World().FindByType<Dreamy>();
+  }
+  bool Shown(const engine::Node* node) { return node && node->ActiveInHierarchy(); }
+  testing_support::HeadlessApp app;
+};
+
+TEST_F(DreamyTest, HubMenuPagesToPartTwoAndTheNewStoryNoticeStopsForGood) {
+  Dreamy& menu = OpenStoryMenu();
+  ASSERT_TRUE(Shown(&menu.GetNode()));
+  auto* notice = app.World().FindByType<pixeltale::NewStoryPopup>();
+  ASSERT_TRUE(notice && Shown(&notice->GetNode()));
+  EXPECT_EQ(notice->contextText->text, "A new story has been added.");
+  EXPECT_TRUE(Shown(&menu.pages[0]->GetNode()));
+  EXPECT_FALSE(menu.prevButton->bInteractable);
+  EXPECT_FALSE(menu.chapterButtons[1]->bInteractable) << "episode 2 waits for the first picture";
+  EXPECT_TRUE(Shown(menu.chapterButtons[0]->GetNode().Child(2))) << "new-episode marker";
+
+  notice->CloseButtonEvent();
+  app.Frames(30);
+  menu.NextButtonEvent();
+  app.Frames(30);
+  EXPECT_EQ(menu.curPage, 1);
+  EXPECT_FALSE(Shown(&menu.pages[0]->GetNode()));
+  EXPECT_TRUE(Shown(&menu.pages[1]->GetNode()));
+  EXPECT_FALSE(menu.nextButton->bInteractable);
+  EXPECT_TRUE(Prefs().HasKey("NewStory"));
+
+  // The next visit shows no notice.
+  Dreamy& again = OpenStoryMenu();
+  (void)again;
+  auto* later = app.World().FindByType<pixeltale::NewStoryPopup>();
+  EXPECT_FALSE(later && Shown(&later->GetNode()));
+}
+
+TEST_F(DreamyTest, AnEpisodeChosenInTheHubPlaysFromTheHeadOfItsChain) {
+  UserDatabase::GetUserData().FindMapData(20003)->bClear = true;
+  Prefs().SetInt("NewStory", 0);
+  Dreamy& menu = OpenStoryMenu();
+  engine::Button& fifth = *menu.chapterButtons[4];
+  ASSERT_TRUE(fifth.bInteractable);
+  menu_testing::Tap(app, fifth.GetNode(), 2);
+  auto& game = GameManager::Instance();
+  EXPECT_EQ(game.DestSceneName, "Chapter1_5");
+  EXPECT_EQ(game.PrevSceneName, "Main");
+  for (int i = 0; i < 300 && app.World().ActiveSceneName() == "Main"; ++i) app.Frames(1);
+  EXPECT_EQ(app.World().ActiveSceneName(), "Chapter1_4") << "after the camera move and the fade";
+  app.Frames(120);
+  EXPECT_EQ(app.World().ActiveSceneName(), "Chapter1_5") << "the chain plays its way on";
+}
+
+TEST_F(DreamyTest, TheFirstEpisodeBeforeTheHowToPagesLeadsThere) {
+  Prefs().SetInt("Intro", 1);
+  app.World().LoadSceneNow("Main");
+  app.Frames(60);
+  auto* menu = app.World().FindByType<Dreamy>();
+  ASSERT_NE(menu, nullptr);
+  menu->ChooseEpisode("Chapter1_1", "Chapter1_1");
+  app.Frames(300);
+  EXPECT_EQ(app.World().ActiveSceneName(), "HowTo");
+  EXPECT_EQ(GameManager::Instance().DestSceneName, "Chapter1_1");
+}
+
+}  // namespace
