@@ -14,6 +14,7 @@
 #include "scenes/main/main_scene.h"
 #include "scenes/menus/achievements_panel_content.h"
 #include "scenes/menus/house_advert_content.h"
+#include "scenes/menus/collection_book_scene.h"
 #include "scenes/menus/review_popup_content.h"
 #include "scenes/preprocessing_scene.h"
 #include "scenes/showcase/showcase_scene.h"
@@ -35,6 +36,7 @@ void RegisterScenes(engine::World& world) {
   world.Scenes().Register(scenes::kIngame, BuildIngameScene);
   world.Scenes().Register(scenes::kMain, BuildMainScene);
   world.Scenes().Register(kShowcaseSceneName, BuildShowcaseScene);
+  world.Scenes().Register(scenes::kCollectionBook, BuildCollectionBookScene);
   for (const auto& episode : Episodes())
     world.Scenes().Register(episode.scene, [scene = std::string(episode.scene)](engine::World& w) {
       BuildStandInChapterScene(w, scene);

@@ -13,6 +13,13 @@ int StoryPartOfKey(int key) {
   return bPartOne ? 1 : 2;
 }
 
+int CollectionPartOfKey(int key) {
+  auto in = [key](int first, int last) { return key >= first && key <= last; };
+  if (in(10001, 10008) || in(20001, 20006) || in(30001, 30004)) return 1;
+  if (in(10009, 10099) || in(20007, 20099) || in(30005, 30099)) return 2;
+  return 0;
+}
+
 std::string StoryAchievement(int index) { return "achievement_story_" + std::to_string(index + 1); }
 
 }  // namespace pixeltale

@@ -14,6 +14,8 @@ inline constexpr std::array<int, 13> kStoryPictures{10001, 10004, 10008, 20003, 
 int StoryPictureIndex(int key);
 // The story part a big picture belongs to: 1 or 2.
 int StoryPartOfKey(int key);
+// The collection-book part of a big picture: 1, 2, or 0 for a key outside both parts' ranges.
+int CollectionPartOfKey(int key);
 // The games-service achievement for completing story picture `index`.
 std::string StoryAchievement(int index);
 

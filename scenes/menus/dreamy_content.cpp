@@ -22,6 +22,7 @@
 #include "scenes/main/hub_art.h"
 #include "scenes/main/menu_widgets.h"
 #include "scenes/menus/menu_widgets.h"
+#include "scenes/menus/story_widgets.h"
 #include "scenes/menus/story_menu_art.h"
 
 namespace pixeltale {
@@ -174,14 +175,7 @@ Dreamy& BuildDreamy(Node& parent, int part, engine::UiImage& cover) {
     Node& dots = board.CreateChild("Pagination");
     ui::AddRect(dots, {0.5f, 0}, {0, 70}, {200, 40});
     for (int k = 0; k < 2; ++k) {
-      Node& dot = dots.CreateChild("Page" + std::to_string(k + 1));
-      ui::AddRect(dot, {0.5f, 0.5f}, {(k - 0.5f) * 60, 0}, {30, 30});
-      menu_ui::AddPicture(dot, engine::ShapeSprites::Circle(64), menus::kInk.WithAlpha(0.18f));
-      Node& on = dot.CreateChild("On");
-      on.AddComponent<engine::UiRect>().Stretch();
-      auto& toggle = dot.AddComponent<engine::Toggle>();
-      toggle.graphic = &menu_ui::AddPicture(on, engine::ShapeSprites::Circle(64), menus::kAccent);
-      toggle.bInteractable = false;
+      menus::AddPageDot(dots, "Page" + std::to_string(k + 1), {(k - 0.5f) * 60, 0}, 30);
     }
     menu.pagination = &dots;
   }

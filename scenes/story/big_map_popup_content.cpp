@@ -18,7 +18,9 @@
 #include "scenes/main/menu_widgets.h"
 #include "scenes/menus/menu_art.h"
 #include "scenes/menus/menu_widgets.h"
+#include "scenes/menus/story_widgets.h"
 #include "scenes/menus/stage_art.h"
+#include "scenes/story/illustration_templates.h"
 
 namespace pixeltale {
 
@@ -62,35 +64,13 @@ void RegisterEffects(engine::World& world) {
     image.bRaycastTarget = false;
     return effect;
   });
-  // A solved picture's illustration: the whole picture, crisp, floating on its card.
-  for (const auto& [key, info] : ImageInfoManager::Instance().bigImageInfoContainer) {
-    std::shared_ptr<const engine::Image> picture = info.sprite;
-    const std::string name = std::to_string(key);
-    world.Templates().Register(name, [name, picture](engine::World& w, Node* parent) -> Node& {
-      Node& illust = w.CreateNode(name, parent);
-      ui::AddRect(illust, {0.5f, 0.5f}, {0, 0}, {kGridSide, kGridSide});
-      illust.AddComponent<Illustration>();
-      Node& image = illust.CreateChild("Picture");
-      ui::AddRect(image, {0.5f, 0.5f}, {0, 0}, {kGridSide - 40, kGridSide - 40});
-      if (picture) menu_ui::AddPicture(image, engine::Sprite::FromImage(std::make_shared<engine::Image>(*picture)));
-      return illust;
-    });
-  }
+  RegisterIllustrations(world, kGridSide);
 }
 
 engine::Sprite TileBack(bool bSaved) {
   return engine::Sprite::FromImage(art::Cached(bSaved ? "big tile back saved" : "big tile back", [bSaved] {
     return art::StageSlot(160, 164, 1, 1, bSaved, bSaved ? menus::kAccent : kTileRim);
   }));
-}
-
-engine::Label& AddText(Node& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize,
-                       Color color) {
-  Node& node = parent.CreateChild(name);
-  ui::AddRect(node, anchor, position, size);
-  engine::Label& label = ui::AddLabel(node, "", fontSize, color);
-  menus::FitText(label, fontSize * 0.5f);
-  return label;
 }
 
 }  // namespace
@@ -107,9 +87,9 @@ BigMapPopup& BuildBigMapPopup(Node& parent, engine::UiImage& cover) {
   popup._fadeImage = &cover;
   Node& board = *shell.board;
 
-  popup.modeText = &AddText(board, "Mode", {0, 1}, {190, -70}, {300, 60}, 40, menus::kAccent);
-  popup.sizeText = &AddText(board, "Size", {1, 1}, {-250, -70}, {220, 60}, 40, menus::kMuted);
-  popup._storyTitleText = &AddText(board, "Title", {0.5f, 1}, {0, -150}, {820, 90}, 60, menus::kInk);
+  popup.modeText = &menus::AddFittedText(board, "Mode", {0, 1}, {190, -70}, {300, 60}, 40, menus::kAccent);
+  popup.sizeText = &menus::AddFittedText(board, "Size", {1, 1}, {-250, -70}, {220, 60}, 40, menus::kMuted);
+  popup._storyTitleText = &menus::AddFittedText(board, "Title", {0.5f, 1}, {0, -150}, {820, 90}, 60, menus::kInk);
 
   Node& back = board.CreateChild("TileBack");
   ui::AddRect(back, {0.5f, 0.5f}, kGridCentre, {kGridSide + 24, kGridSide + 24});
@@ -128,9 +108,9 @@ BigMapPopup& BuildBigMapPopup(Node& parent, engine::UiImage& cover) {
   }
   popup._tiles = &tiles;
 
-  popup._progressText = &AddText(board, "Progress", {0.5f, 0.5f}, {0, kGridCentre.y - kGridSide / 2 - 60}, {400, 70},
+  popup._progressText = &menus::AddFittedText(board, "Progress", {0.5f, 0.5f}, {0, kGridCentre.y - kGridSide / 2 - 60}, {400, 70},
                                  46, menus::kMuted);
-  popup._storyText = &AddText(board, "Story", {0.5f, 0}, {0, 170}, {840, 300}, 38, menus::kInk);
+  popup._storyText = &menus::AddFittedText(board, "Story", {0.5f, 0}, {0, 170}, {840, 300}, 38, menus::kInk);
   popup._storyText->lineSpacing = 1.1f;
 
   popup._swapButton = &menus::MakeRoundButton(board, "SwapButton", menu_art::ResetArrow(160),
