@@ -23,11 +23,11 @@ void SoundManager::OnSingletonCreate() {
 SoundManager::ClipMap SoundManager::ToContainer(const std::vector<LoadingSoundInfo>& sounds, const char* listName) {
   ClipMap clips;
   for (const auto& sound : sounds) {
-    if (!sound.audioClip) {
+    if (!sound.audioClip && !sound.loadClip) {
       engine::Log::Warning("sound manager: ", listName, " \"", sound.key, "\" has no clip and cannot be played");
       continue;
     }
-    if (!clips.emplace(sound.key, sound.audioClip).second)
+    if (!clips.emplace(sound.key, sound).second)
       engine::Log::Warning("sound manager: ", listName, " \"", sound.key, "\" is listed twice; the first one is kept");
   }
   return clips;
@@ -46,10 +46,26 @@ void SoundManager::StoreSwitch(const char* switchKey, bool value) {
   GetWorld().GetServices().preferences.SetInt(switchKey, value ? 1 : 0);
 }
 
-void SoundManager::Play(const ClipMap& clips, PlayerMap& players, float volume, const char* switchKey,
+std::shared_ptr<const engine::AudioClip> SoundManager::ClipFor(ClipMap& clips, const std::string& key) {
+  auto found = clips.find(key);
+  if (found == clips.end()) return nullptr;
+  LoadingSoundInfo& sound = found->second;
+  if (!sound.audioClip && sound.loadClip) {
+    sound.audioClip = sound.loadClip();
+    sound.loadClip = nullptr;
+  }
+  // The loader has logged the failure; the name stays silent from now on, as if never listed.
+  if (!sound.audioClip) {
+    clips.erase(found);
+    return nullptr;
+  }
+  return sound.audioClip;
+}
+
+void SoundManager::Play(ClipMap& clips, PlayerMap& players, float volume, const char* switchKey,
                         const std::string& key, bool isLoop, float delay) {
-  auto clip = clips.find(key);
-  if (clip == clips.end()) return;
+  auto clip = ClipFor(clips, key);
+  if (!clip) return;
   engine::AudioPlayer*& player = players[key];
   if (!player) {
     player = &GetNode().AddComponent<engine::AudioPlayer>();
@@ -59,7 +75,7 @@ void SoundManager::Play(const ClipMap& clips, PlayerMap& players, float volume, 
   // A fade still running would carry the restarted sound down to silence and stop it.
   if (GetWorld().GetTweens().Kill(*player) > 0) player->SetVolume(volume);
   player->SetLoop(isLoop);
-  player->SetClip(clip->second);
+  player->SetClip(std::move(clip));
   player->PlayDelayed(delay);
 }
 

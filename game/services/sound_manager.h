@@ -13,10 +13,13 @@
 
 namespace pixeltale {
 
-// One named clip of the two lists the scene content supplies.
+// One named clip of the two lists the scene content supplies: the clip itself, or a way to load
+// it that runs on the name's first play (decoding every shipped clip up front, the music above
+// all, would stall the first frame that makes a sound).
 struct LoadingSoundInfo {
   std::string key;
   std::shared_ptr<const engine::AudioClip> audioClip;
+  std::function<std::shared_ptr<const engine::AudioClip>()> loadClip;
 };
 
 // Plays every sound of the game by name. Each name gets its own player on first play, so
@@ -63,12 +66,14 @@ class SoundManager : public engine::Singleton<SoundManager> {
   void OnSingletonCreate() override;
 
  private:
-  using ClipMap = std::map<std::string, std::shared_ptr<const engine::AudioClip>>;
+  using ClipMap = std::map<std::string, LoadingSoundInfo>;
   using PlayerMap = std::map<std::string, engine::AudioPlayer*>;
 
   static ClipMap ToContainer(const std::vector<LoadingSoundInfo>& sounds, const char* listName);
   static engine::AudioPlayer* Find(const PlayerMap& players, const std::string& key);
-  void Play(const ClipMap& clips, PlayerMap& players, float volume, const char* switchKey, const std::string& key,
+  // Null when the name is unknown or its clip failed to load; a failed name is dropped.
+  static std::shared_ptr<const engine::AudioClip> ClipFor(ClipMap& clips, const std::string& key);
+  void Play(ClipMap& clips, PlayerMap& players, float volume, const char* switchKey, const std::string& key,
             bool isLoop, float delay);
   bool IsSwitchOn(const char* switchKey) const;
   void StoreSwitch(const char* switchKey, bool value);

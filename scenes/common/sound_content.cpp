@@ -16,13 +16,13 @@ constexpr const char* kMusicNames[] = {"Intro", "Main"};
 constexpr const char* kEffectNames[] = {"Button", "PixelSelect", "Clear", "Fail", "GetIllust", "HowToPopup",
                                         "Whip",   "Run",         "Foot",  "Gear", "Lever"};
 
-// A missing or damaged file is logged by the clip cache and leaves its name out, so playing it
-// does nothing.
+// Each clip is decoded on its name's first play. A missing or damaged file is logged once by the
+// clip cache and the manager drops its name, so playing it does nothing.
 template <size_t N>
 void AddClips(engine::AudioSystem& audio, const char* const (&names)[N], const std::string& folder,
               const std::string& extension, std::vector<LoadingSoundInfo>& list) {
   for (const char* name : names)
-    if (auto clip = audio.LoadClip(folder + name + extension)) list.push_back({name, std::move(clip)});
+    list.push_back({name, nullptr, [&audio, path = folder + name + extension] { return audio.LoadClip(path); }});
 }
 
 }  // namespace

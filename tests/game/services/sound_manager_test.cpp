@@ -230,4 +230,32 @@ TEST_F(SoundManagerTest, AllVolumesReachEveryPlayerOfTheirKind) {
   EXPECT_FLOAT_EQ(Last().volume, 0.25f) << "a new player takes the current effects volume";
 }
 
+TEST_F(SoundManagerTest, AClipIsLoadedOnItsFirstPlayOnlyAndAFailedOneStaysSilent) {
+  int mainLoads = 0, brokenLoads = 0;
+  SoundManager::SetContentLoader([&](SoundManager& manager) {
+    manager.loadingBGMSounds = {{"Main", nullptr,
+                                 [&] {
+                                   ++mainLoads;
+                                   return Tone("Main", 2);
+                                 }},
+                                {"Broken", nullptr, [&]() -> std::shared_ptr<const engine::AudioClip> {
+                                   ++brokenLoads;
+                                   return nullptr;
+                                 }}};
+  });
+  auto& sound = Manager();
+  RunTo(1);
+  EXPECT_EQ(mainLoads + brokenLoads, 0) << "nothing is decoded before it is played";
+
+  for (int play = 0; play < 2; ++play) {
+    sound.PlayBGM("Main", false, 0);
+    sound.PlayBGM("Broken", false, 0);
+  }
+  EXPECT_EQ(mainLoads, 1);
+  EXPECT_EQ(brokenLoads, 1) << "a failed clip is not loaded again";
+  EXPECT_TRUE(sound.IsPlayBGM("Main"));
+  EXPECT_FALSE(sound.IsPlayBGM("Broken"));
+  EXPECT_EQ(Players().size(), 1u);
+}
+
 }  // namespace
