@@ -19,6 +19,7 @@
 #include "scenes/preprocessing_scene.h"
 #include "scenes/showcase/showcase_scene.h"
 #include "scenes/story/stand_in_chapter_scene.h"
+#include "scenes/tutorial/how_to_scene.h"
 
 namespace pixeltale {
 
@@ -35,6 +36,7 @@ void RegisterScenes(engine::World& world) {
   world.Scenes().Register(scenes::kPreprocessing, BuildPreprocessingScene);
   world.Scenes().Register(scenes::kIngame, BuildIngameScene);
   world.Scenes().Register(scenes::kMain, BuildMainScene);
+  world.Scenes().Register(scenes::kHowTo, BuildHowToScene);
   world.Scenes().Register(kShowcaseSceneName, BuildShowcaseScene);
   world.Scenes().Register(scenes::kCollectionBook, BuildCollectionBookScene);
   for (const auto& episode : Episodes())

@@ -16,6 +16,7 @@
 #include "engine/render/image.h"
 #include "game/puzzle/clues.h"
 #include "game/puzzle/solver/plan_solve_steps.h"
+#include "game/tutorial/practice_board.h"
 
 namespace {
 
@@ -216,6 +217,32 @@ TEST(ShippedAwardListTest, FitsEachCategoryAndEndsOnTheFixedLastCounts) {
   EXPECT_LE(sums["10"], 150);
   EXPECT_LE(sums["15"], 80);
   EXPECT_LE(sums["20"], 30);
+}
+
+// The how-to pages' practice picture and the text pictures of their first pages, per language.
+TEST(ShippedTutorialTest, PracticePictureIsTheFairShoeThePagesTeach) {
+  const std::optional<std::string> bytes = engine::ReadWholeFile(AssetsDir + "tutorial/ClueImg.png");
+  const std::optional<engine::Image> image = bytes ? engine::Image::DecodePng(*bytes) : std::nullopt;
+  ASSERT_TRUE(image && image->Width() == 5 && image->Height() == 5);
+  const CellGrid<bool> tile = CutTile(*image, 0, 0, 5, 5, 0, 0, 0, engine::Color32{255, 255, 255, 255});
+  int filled = 0;
+  for (int cell = 0; cell < pixeltale::practice::kCells; ++cell) {
+    const int x = cell % 5, y = 4 - cell / 5;
+    EXPECT_EQ(tile.At(x, y), pixeltale::practice::IsFilled(cell)) << cell;
+    if (tile.At(x, y)) {
+      EXPECT_EQ(image->GetPixel(x, y), engine::Color32::From(pixeltale::practice::CellColor(cell))) << cell;
+      ++filled;
+    }
+  }
+  EXPECT_GE(filled / 25.0, 0.2);
+  EXPECT_LE(filled / 25.0, 0.85);
+  EXPECT_TRUE(SolvesByLineLogic(tile));
+  for (const char* folder : {"kr", "en", "jp", "de", "fr", "es", "ru"})
+    for (const char* page : {"0", "1", "2", "3", "4", "4-1", "4-2"}) {
+      const std::string path = std::string("tutorial/HowToText/") + folder + "/tutorial_lang_" + folder + "_" + page + ".png";
+      const std::optional<std::string> text = engine::ReadWholeFile(AssetsDir + path);
+      EXPECT_TRUE(text && engine::Image::DecodePng(*text)) << path;
+    }
 }
 
 }  // namespace
