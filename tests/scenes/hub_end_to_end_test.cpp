@@ -58,7 +58,7 @@ TEST(HubEndToEndTest, FirstPuzzleFromTheFirstScreen) {
                    "tap GuestButton\nwait 40\n"             // first-run choice
                    "tap MainToggle\nwait 30\ntap JournyToggle\nwait 30\n"
                    "tap Normal10Button\nwait 170\n"         // the camera moves; first time: how-to pages
-                   "tap Main\nwait 90\n"                    // back in the hub, straight to the stage list
+                   "tap CloseButton\nwait 90\n"             // the pages closed: the hub, straight to the stage list
                    "tap Stage\nwait 3\n" +
                        solve +
                        "wait 150\ntap ListButton\nwait 120\n");
