@@ -1,5 +1,7 @@
 #include "engine/core/preferences.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/file_io.h"
@@ -15,6 +17,10 @@ void TakeMembers(const nlohmann::json& object, Values& into) {
   for (auto& [key, value] : object.items()) {
     if (value.is_number_integer())
       into[key] = value.get<int>();
+    else if (value.is_number_float() && !std::isfinite(value.get<float>()))
+      // Past the float range it would load as infinity, which the writer stores as null: the
+      // setting would be lost at the next save, so it keeps its default from the start.
+      Log::Warning("preferences: ignoring key ", key, ", a number beyond the range of a setting");
     else if (value.is_number_float())
       into[key] = value.get<float>();
     else if (value.is_string())

@@ -32,6 +32,22 @@ TEST(PreferencesTest, ValuesSurviveReopeningTheFile) {
   EXPECT_FALSE(engine::FileExists(path + ".tmp")) << "no temporary file is left behind";
 }
 
+TEST(PreferencesTest, NumberBeyondTheFloatRangeKeepsItsDefaultAndTheRestSurvivesASave) {
+  testing_support::TempDir dir;
+  std::string path = dir.Path() + "/prefs.json";
+  std::ofstream(path) << "{\"Volume\": 1e39, \"Speed\": -1e300, \"BGM\": 0}";
+  {
+    engine::Preferences prefs(path);
+    EXPECT_FALSE(prefs.HasKey("Volume"));
+    EXPECT_FALSE(prefs.HasKey("Speed"));
+    prefs.SetInt("SFX", 1);
+  }
+  engine::Preferences reopened(path);
+  EXPECT_EQ(reopened.GetInt("BGM", 7), 0);
+  EXPECT_EQ(reopened.GetInt("SFX", 7), 1);
+  EXPECT_FLOAT_EQ(reopened.GetFloat("Volume", 0.75f), 0.75f);
+}
+
 // One damaged byte costs at most the line it is on: the other lines still read, the line's value
 // comes from the last good copy when there is one, and the damaged file is kept aside. The next
 // save must not push that copy out with the damaged file.
