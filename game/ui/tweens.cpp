@@ -51,6 +51,14 @@ engine::Tween& MoveX(engine::World& world, engine::Node& node, float x, float se
              });
 }
 
+engine::Tween& MoveY(engine::World& world, engine::Node& node, float y, float seconds) {
+  return Run(world, node, y, seconds, [](engine::Node& n) { return n.LocalPosition().y; },
+             [](engine::Node& n, float value) {
+               engine::Vec3 p = n.LocalPosition();
+               n.SetLocalPosition({p.x, value, p.z});
+             });
+}
+
 engine::Tween& MoveAnchoredY(engine::World& world, engine::UiRect& rect, float y, float seconds) {
   return Run(world, rect, y, seconds, [](engine::UiRect& r) { return r.AnchoredPosition().y; },
              [](engine::UiRect& r, float value) { r.SetAnchoredPosition({r.AnchoredPosition().x, value}); });

@@ -20,6 +20,7 @@ engine::Tween& ScaleTo(engine::World& world, engine::Node& node, float scale, fl
 // Rotation about the screen normal, in degrees.
 engine::Tween& RotateTo(engine::World& world, engine::Node& node, float degrees, float seconds);
 engine::Tween& MoveX(engine::World& world, engine::Node& node, float x, float seconds);
+engine::Tween& MoveY(engine::World& world, engine::Node& node, float y, float seconds);
 engine::Tween& MoveAnchoredY(engine::World& world, engine::UiRect& rect, float y, float seconds);
 
 }  // namespace pixeltale::tweens
