@@ -17,8 +17,8 @@ CloudResult Answer(CloudResult::Status status, std::string message, std::string 
 
 }  // namespace
 
-FolderCloudProvider::FolderCloudProvider(std::string folder, std::string playerId)
-    : folder(std::move(folder)), playerId(std::move(playerId)) {}
+FolderCloudProvider::FolderCloudProvider(std::string syncedFolder, std::string player)
+    : folder(std::move(syncedFolder)), playerId(std::move(player)) {}
 
 std::string FolderCloudProvider::VersionOf(const std::string& text) {
   return std::to_string(text.size()) + "-" + std::to_string(std::hash<std::string>{}(text));

@@ -100,6 +100,25 @@ TEST(WebInput, EscapeAndTheBrowsersBackAreTheBackKey) {
   EXPECT_FALSE(web.Key("F5", true, false)) << "the browser's own keys stay the browser's";
 }
 
+// Undo, redo and keyboard play read these; the page reports them by the character they type.
+TEST(WebInput, ThePlayKeysArriveWithOrWithoutShift) {
+  const std::pair<const char*, engine::Key> keys[] = {
+      {"Shift", engine::Key::Shift}, {"Control", engine::Key::Control}, {"z", engine::Key::Z},
+      {"Z", engine::Key::Z},         {"x", engine::Key::X},             {"y", engine::Key::Y},
+      {"+", engine::Key::Plus},      {"=", engine::Key::Plus},          {"-", engine::Key::Minus}};
+  for (const auto& [name, key] : keys) {
+    SCOPED_TRACE(name);
+    engine::WebInput web;
+    engine::Input input;
+    Frame frame{web, input};
+    EXPECT_TRUE(web.Key(name, true, false));
+    frame.Next();
+    EXPECT_TRUE(input.KeyDown(key));
+  }
+  engine::WebInput web;
+  EXPECT_FALSE(web.Key("r", true, false)) << "Ctrl+R still reloads the page";
+}
+
 TEST(WebInput, LosingThePageCancelsEveryFingerAndWheelNotchesFollowScrolling) {
   engine::WebInput web;
   engine::Input input;

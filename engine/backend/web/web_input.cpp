@@ -26,6 +26,15 @@ std::optional<engine::Key> KeyFor(std::string_view key) {
   if (key == "F2") return engine::Key::F2;
   if (key == "F3") return engine::Key::F3;
   if (key == "F4") return engine::Key::F4;
+  if (key == "Shift") return engine::Key::Shift;
+  if (key == "Control") return engine::Key::Control;
+  // Letters arrive in upper case while Shift is held (Ctrl+Shift+Z is redo).
+  if (key == "z" || key == "Z") return engine::Key::Z;
+  if (key == "x" || key == "X") return engine::Key::X;
+  if (key == "y" || key == "Y") return engine::Key::Y;
+  // Plus shares its key with = on most layouts, as on the desktop.
+  if (key == "+" || key == "=") return engine::Key::Plus;
+  if (key == "-") return engine::Key::Minus;
   return std::nullopt;
 }
 

@@ -28,7 +28,7 @@ struct ScriptedProvider : AdvertProvider {
     int created = 0, loads = 0, shows = 0;
     float volume = -1;
   };
-  explicit ScriptedProvider(Log& log) : log(log) {}
+  explicit ScriptedProvider(Log& record) : log(record) {}
   void Initialise(float appVolume) override { log.volume = appVolume; }
   void CreateAdvert(const std::string&, Events given) override {
     events = given;
