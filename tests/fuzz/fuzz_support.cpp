@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "game/state/user_data_default.h"
 
 namespace fuzz_support {
 
@@ -28,6 +29,12 @@ const std::string& ScratchFolder() {
 
 void ClearScratchFolder() {
   for (const auto& entry : std::filesystem::directory_iterator(ScratchFolder())) std::filesystem::remove_all(entry);
+}
+
+const pixeltale::UserData& SmallDefaultRecord() {
+  static const pixeltale::UserData record = pixeltale::CreateDefaultUserData(
+      {{1001, 1, 1}, {1002, 1, 1}, {1003, 2, 1}}, {{pixeltale::kFirstStoryPictureKey, 5, 5}, {10002, 2, 2}});
+  return record;
 }
 
 }  // namespace fuzz_support

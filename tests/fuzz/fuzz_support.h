@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/state/user_data.h"
+
 namespace fuzz_support {
 
 // The harness's input as text.
@@ -18,5 +20,9 @@ const std::string& ScratchFolder();
 
 // Removes everything the last input left in the scratch folder.
 void ClearScratchFolder();
+
+// A small catalogue's fresh progress: two single-tile normal pictures and a two-tile one, the
+// first story picture and a 2 x 2 one.
+const pixeltale::UserData& SmallDefaultRecord();
 
 }  // namespace fuzz_support

@@ -3,23 +3,15 @@
 #include <cstdlib>
 
 #include "game/state/encryption.h"
-#include "game/state/user_data_default.h"
 #include "game/state/user_data_json.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
 
-// Two single-tile normal pictures and a two-tile one, the first story picture and a 2 x 2 one.
-const pixeltale::UserData& DefaultRecord() {
-  static const pixeltale::UserData record = pixeltale::CreateDefaultUserData(
-      {{1001, 1, 1}, {1002, 1, 1}, {1003, 2, 1}}, {{pixeltale::kFirstStoryPictureKey, 5, 5}, {10002, 2, 2}});
-  return record;
-}
-
 void ReadAndRoundTrip(const std::string& json) {
-  pixeltale::UserData record = DefaultRecord();
+  pixeltale::UserData record = fuzz_support::SmallDefaultRecord();
   pixeltale::ReadUserDataJson(json, record, "fuzz input");
-  pixeltale::UserData again = DefaultRecord();
+  pixeltale::UserData again = fuzz_support::SmallDefaultRecord();
   if (!pixeltale::ReadUserDataJson(pixeltale::WriteUserDataJson(record), again, "written record") || again != record)
     std::abort();
 }
