@@ -22,6 +22,7 @@
 #include "game/state/scene_names.h"
 #include "game/state/user_database.h"
 #include "game/ui/text_typing.h"
+#include "game/ui/tweens.h"
 
 namespace pixeltale {
 
@@ -115,16 +116,8 @@ void SuccessBoard::Animate() {
   engine::UiImage* image = resultImage.Get();
   if (!image) return;
   image->fillAmount = 0;
-  engine::Handle<engine::UiImage> target(image);
   engine::Handle<SuccessBoard> self(this);
-  GetWorld()
-      .GetTweens()
-      .To<float>(
-          *image, [target] { return target ? target->fillAmount : 0.0f; },
-          [target](float amount) {
-            if (target) target->fillAmount = amount;
-          },
-          1.0f, kRevealSeconds)
+  tweens::FillTo(GetWorld(), *image, 1.0f, kRevealSeconds)
       .SetDelay(kRevealDelay)
       .OnComplete([self] {
         if (!self) return;

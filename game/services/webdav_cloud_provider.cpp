@@ -76,10 +76,13 @@ size_t Supply(char* buffer, size_t size, size_t count, void* source) {
 
 }  // namespace
 
-WebDavCloudProvider::WebDavCloudProvider(std::string address, std::string user, std::string password,
-                                         long requestSeconds)
-    : address(std::move(address)), user(std::move(user)), password(std::move(password)), requestSeconds(requestSeconds) {
-  if (!this->address.empty() && this->address.back() != '/') this->address += '/';
+WebDavCloudProvider::WebDavCloudProvider(std::string folderAddress, std::string userName, std::string userPassword,
+                                         long secondsPerRequest)
+    : address(std::move(folderAddress)),
+      user(std::move(userName)),
+      password(std::move(userPassword)),
+      requestSeconds(secondsPerRequest) {
+  if (!address.empty() && address.back() != '/') address += '/';
 }
 
 bool WebDavCloudProvider::IsWebAddress(const std::string& address) {

@@ -24,16 +24,6 @@ constexpr float kBadgeSeconds = 0.5f;
 constexpr float kArrowSeconds = 2;
 constexpr float kPulseScale = 1.1f;
 
-engine::Tween& Fill(engine::World& world, engine::UiImage& image, float amount, float seconds) {
-  engine::Handle<engine::UiImage> handle(&image);
-  return world.GetTweens().To<float>(
-      image, [handle] { return handle ? handle->fillAmount : 0.0f; },
-      [handle](float value) {
-        if (handle) handle->fillAmount = value;
-      },
-      amount, seconds);
-}
-
 std::string WithFolder(std::string path, const std::string& folder) {
   for (size_t at = path.find("{0}"); at != std::string::npos; at = path.find("{0}", at + folder.size()))
     path.replace(at, 3, folder);
@@ -112,9 +102,9 @@ void TutorialStep::RunGuides() {
   }
   for (size_t g = 0; g < guides.size(); ++g) {
     const ClueGuide& guide = guides[g];
-    if (guide.circleImage) Fill(world, *guide.circleImage, 1, kCircleSeconds).SetDelay(at);
+    if (guide.circleImage) tweens::FillTo(world, *guide.circleImage, 1, kCircleSeconds).SetDelay(at);
     at += kCircleSeconds;
-    if (guide.lineImage) Fill(world, *guide.lineImage, 1, kLineSeconds).SetDelay(at);
+    if (guide.lineImage) tweens::FillTo(world, *guide.lineImage, 1, kLineSeconds).SetDelay(at);
     at += kLineSeconds;
     if (guide.circleNumberImage)
       tweens::ScaleTo(world, *guide.circleNumberImage, 1, kBadgeSeconds)
@@ -124,7 +114,7 @@ void TutorialStep::RunGuides() {
     at += kBadgeSeconds;
     // Between two clues the first circle clears and the gap between the numbers is shown.
     if (g + 1 < guides.size()) {
-      if (guide.circleImage) Fill(world, *guide.circleImage, 0, 0.01f).SetDelay(at);
+      if (guide.circleImage) tweens::FillTo(world, *guide.circleImage, 0, 0.01f).SetDelay(at);
       if (blankImage && step != 11) {
         tweens::ScaleTo(world, *blankImage, 1, kBadgeSeconds).SetDelay(at).SetEase(engine::Ease::OutBack);
         at += kBadgeSeconds;
@@ -155,7 +145,7 @@ void TutorialStep::StartArrow() {
   engine::UiImage* image = arrow.image.Get();
   if (!image) return;
   image->GetNode().SetActive(true);
-  Fill(GetWorld(), *image, arrow.targetFill, kArrowSeconds).SetLoops(engine::Tween::kForever);
+  tweens::FillTo(GetWorld(), *image, arrow.targetFill, kArrowSeconds).SetLoops(engine::Tween::kForever);
   if (auto* rect = image->GetNode().GetComponent<engine::UiRect>()) {
     engine::Handle<engine::UiRect> handle(rect);
     GetWorld()

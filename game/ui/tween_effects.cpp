@@ -36,10 +36,10 @@ void TweenFadeEffect::StartCycle() {
       if (self && self->GetNode().ActiveInHierarchy()) self->StartCycle();
     });
   };
-  if (engine::UiImage* target = image.Get())
-    run(tweens::FadeAlpha(GetWorld(), *target, endAlpha, duration));
-  else if (engine::SpriteRenderer* target = sprite.Get())
-    run(tweens::FadeAlpha(GetWorld(), *target, endAlpha, duration));
+  if (engine::UiImage* graphic = image.Get())
+    run(tweens::FadeAlpha(GetWorld(), *graphic, endAlpha, duration));
+  else if (engine::SpriteRenderer* renderer = sprite.Get())
+    run(tweens::FadeAlpha(GetWorld(), *renderer, endAlpha, duration));
 }
 
 void TweenFadeEffect::OnDisable() {
@@ -48,9 +48,9 @@ void TweenFadeEffect::OnDisable() {
 }
 
 void TweenLocalPostionYEffect::Begin() {
-  engine::Node& node = GetNode();
-  node.SetLocalPosition({node.LocalPosition().x, startPosY, 0});
-  tweens::MoveY(GetWorld(), node, endPosY, duration)
+  engine::Node& bobbing = GetNode();
+  bobbing.SetLocalPosition({bobbing.LocalPosition().x, startPosY, 0});
+  tweens::MoveY(GetWorld(), bobbing, endPosY, duration)
       .SetEase(engine::Ease::Linear)
       .SetLoops(engine::Tween::kForever, loopType)
       .SetUnscaled();

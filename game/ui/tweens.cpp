@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 
 namespace pixeltale::tweens {
@@ -31,6 +32,11 @@ engine::Tween& FadeAlpha(engine::World& world, engine::UiGraphic& graphic, float
 engine::Tween& FadeAlpha(engine::World& world, engine::SpriteRenderer& sprite, float alpha, float seconds) {
   return Run(world, sprite, alpha, seconds, [](engine::SpriteRenderer& s) { return s.color.a; },
              [](engine::SpriteRenderer& s, float a) { s.color.a = a; });
+}
+
+engine::Tween& FillTo(engine::World& world, engine::UiImage& image, float amount, float seconds) {
+  return Run(world, image, amount, seconds, [](engine::UiImage& i) { return i.fillAmount; },
+             [](engine::UiImage& i, float a) { i.fillAmount = a; });
 }
 
 engine::Tween& ScaleTo(engine::World& world, engine::Node& node, float scale, float seconds) {

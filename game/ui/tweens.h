@@ -6,6 +6,7 @@ namespace engine {
 class Node;
 class SpriteRenderer;
 class UiGraphic;
+class UiImage;
 class UiRect;
 class World;
 }  // namespace engine
@@ -21,6 +22,8 @@ engine::Tween& ScaleTo(engine::World& world, engine::Node& node, float scale, fl
 engine::Tween& RotateTo(engine::World& world, engine::Node& node, float degrees, float seconds);
 engine::Tween& MoveX(engine::World& world, engine::Node& node, float x, float seconds);
 engine::Tween& MoveY(engine::World& world, engine::Node& node, float y, float seconds);
+// The filled share of an image drawn filled (0 to 1).
+engine::Tween& FillTo(engine::World& world, engine::UiImage& image, float amount, float seconds);
 engine::Tween& MoveAnchoredY(engine::World& world, engine::UiRect& rect, float y, float seconds);
 
 }  // namespace pixeltale::tweens

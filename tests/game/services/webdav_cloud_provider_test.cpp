@@ -67,7 +67,7 @@ bool Accepts(int port) {
 
 // `rclone serve webdav` over a folder of its own, on a free loopback port, for one test.
 struct Server {
-  explicit Server(const std::string& folder) : folder(folder), port(FreePort()) {
+  explicit Server(const std::string& served) : folder(served), port(FreePort()) {
     std::filesystem::create_directories(folder);
     std::vector<std::string> args{"rclone", "serve", "webdav", folder, "--addr", "127.0.0.1:" + std::to_string(port),
                                   "--user", kUser, "--pass", kPassword, "--config", folder + "/../rclone.conf", "--dir-cache-time", "0s", "-q"};
