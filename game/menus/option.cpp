@@ -59,6 +59,9 @@ void Option::OnStart() {
   if (_musicToggle) _musicToggle->SetIsOnWithoutNotify(preferences.GetInt(prefs::kBgm, 1) == 1);
   ShowSwitch(_soundToggle.Get(), soundOnOffSprites, _soundToggle && _soundToggle->IsOn());
   ShowSwitch(_musicToggle.Get(), musicOnOffSprites, _musicToggle && _musicToggle->IsOn());
+  // The scene tints the icon; an open entry shows it in that tint again.
+  if (_awardButton)
+    if (engine::UiImage* mark = ChildImage(_awardButton->GetNode(), 1)) awardIconColour = mark->color;
   if (SignIn::Current().IsAuthenticated())
     ShowSignedIn();
   else
@@ -127,21 +130,19 @@ void Option::ShowSignedOut() {
     _socialButton->bInteractable = true;
     ShowSprite(ChildImage(_socialButton->GetNode(), 1), _logInOutSprites[0]);
   }
-  if (_awardButton) {
-    // Achievements the game keeps itself are a guest's too.
-    bool bOpen = Achievements::Current().IsShownToGuests();
-    _awardButton->bInteractable = bOpen;
-    if (engine::UiImage* mark = ChildImage(_awardButton->GetNode(), 1))
-      mark->color = bOpen ? engine::Color::White() : kGreyedOut;
-  }
+  // Achievements the game keeps itself are a guest's too.
+  ShowAwardButton(Achievements::Current().IsShownToGuests());
 }
 
 void Option::ShowSignedIn() {
   if (_socialButton) _socialButton->GetNode().SetActive(false);
-  if (_awardButton) {
-    _awardButton->bInteractable = true;
-    if (engine::UiImage* mark = ChildImage(_awardButton->GetNode(), 1)) mark->color = engine::Color::White();
-  }
+  ShowAwardButton(true);
+}
+
+void Option::ShowAwardButton(bool bOpen) {
+  if (!_awardButton) return;
+  _awardButton->bInteractable = bOpen;
+  if (engine::UiImage* mark = ChildImage(_awardButton->GetNode(), 1)) mark->color = bOpen ? awardIconColour : kGreyedOut;
 }
 
 void Option::SocialButton() {

@@ -58,6 +58,7 @@ class Option : public Popup {
   LocalizedText noServiceText;
 
   static constexpr float kNoticeSeconds = 2.5f;
+  engine::Color awardIconColour = engine::Color::White();
 
   void SoundToggle(bool bOn);
   void MusicToggle(bool bOn);
@@ -78,6 +79,7 @@ class Option : public Popup {
  private:
   void ShowSwitch(engine::Toggle* toggle, const std::array<engine::Sprite, 2>& sprites, bool bOn);
   void ShowSignedOut();
+  void ShowAwardButton(bool bOpen);
   void ShowSignedIn();
   void ShowNotice(const LocalizedText& text);
   void Bind();
