@@ -20,6 +20,12 @@ enlarged, with glows drawn from their outlines.
 The picture titles of the normal puzzles come from the emoji labels of the npm package
 emojibase-data {emojibase}, licensed under the MIT licence (emojibase-data-MIT.txt).
 
+The story scenes' characters and the emoji in their backdrops (assets/story/) are drawn from the
+Noto Emoji vector outlines by Google (Apache-2.0.txt), as packaged in the npm package
+@iconify-json/noto {vectors} (Apache-2.0). Changes made: drawn at the sizes the scenes need, the
+girl given a nightgown, arms and feet, eyelids and glows drawn over them, and in the backdrops
+recoloured into silhouettes and combined with drawn skies, hills, rooms and ground.
+
 The story picture titles and story texts were written for Pixeltale.
 """
 
@@ -34,5 +40,6 @@ def WriteLicenses():
     shutil.copyfile(APACHE, LICENSES_DIR / "Apache-2.0.txt")
     shutil.copyfile(NODE_MODULES / "emoji-datasource-google" / "LICENSE", LICENSES_DIR / "emoji-datasource-MIT.txt")
     shutil.copyfile(NODE_MODULES / "emojibase-data" / "LICENSE", LICENSES_DIR / "emojibase-data-MIT.txt")
-    text = CREDITS.format(datasource=_Version("emoji-datasource-google"), emojibase=_Version("emojibase-data"))
+    text = CREDITS.format(datasource=_Version("emoji-datasource-google"), emojibase=_Version("emojibase-data"),
+                          vectors=_Version("@iconify-json/noto"))
     (LICENSES_DIR / "CREDITS.txt").write_text(text, encoding="utf-8")

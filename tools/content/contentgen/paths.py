@@ -6,6 +6,7 @@ REPO_ROOT = CONTENT_DIR.parent.parent
 NODE_MODULES = CONTENT_DIR / "node_modules"
 EMOJI_IMAGES = NODE_MODULES / "emoji-datasource-google" / "img" / "google" / "64"
 EMOJI_LABELS = NODE_MODULES / "emojibase-data"
+EMOJI_VECTORS = NODE_MODULES / "@iconify-json" / "noto"
 NORMAL_LIST = CONTENT_DIR / "normal.json"
 BIG_DIR = CONTENT_DIR / "big"
 OUT_DIR = CONTENT_DIR / "out"
