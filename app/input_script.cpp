@@ -112,6 +112,11 @@ std::string ParseLine(const std::vector<std::string>& words, const std::string& 
     action.text = RestAfterVerb(raw, verb);
     return action.text.empty() ? "tap wants a control's name or label" : "";
   }
+  if (verb == "type") {
+    action.kind = ScriptAction::Kind::Type;
+    action.text = RestAfterVerb(raw, verb);
+    return action.text.empty() ? "type wants the text to type" : "";
+  }
   return "unknown action '" + verb + "'";
 }
 
@@ -222,6 +227,9 @@ void InputScriptPlayer::Queue(uint64_t frame, const ScriptAction& action, bool b
       return;
     case Kind::Device:
       platform.At(frame, [action](engine::Input& input) { input.SetPointingDeviceName(action.device); });
+      return;
+    case Kind::Type:
+      platform.At(frame, [action](engine::Input& input) { input.TypeText(action.text); });
       return;
     default: break;
   }

@@ -23,7 +23,7 @@ struct ScriptPoint {
 
 // One line of an input script.
 struct ScriptAction {
-  enum class Kind { Down, Move, Up, Pinch, Wheel, Key, KeyDown, KeyUp, Wait, Device, Tap };
+  enum class Kind { Down, Move, Up, Pinch, Wheel, Key, KeyDown, KeyUp, Wait, Device, Tap, Type };
   Kind kind = Kind::Wait;
   int line = 0;
   ScriptPoint point;
@@ -33,7 +33,7 @@ struct ScriptAction {
   float wheelDelta = 0;
   engine::Key key = engine::Key::Escape;
   std::string device;
-  std::string text;  // tap: a control's node name or label
+  std::string text;  // tap: a control's node name or label; type: the text typed
 };
 
 struct ParsedScript {

@@ -95,6 +95,8 @@ void Input::BeginFrame() {
   }
   pendingButtons.clear();
   pendingKeys.clear();
+  typed = std::move(pendingText);
+  pendingText.clear();
 }
 
 }  // namespace engine

@@ -36,6 +36,9 @@ class Input {
   void MouseWheel(float delta) { pendingWheel += delta; }
   void KeyChange(Key key, bool bDown);
   void SetPointingDeviceName(std::string name) { deviceName = std::move(name); }
+  // Text the keyboard typed (UTF-8), as the platform composed it: dead keys and input methods
+  // already applied, control keys left out.
+  void TypeText(const std::string& utf8) { pendingText += utf8; }
 
   // Called once at the start of each frame.
   void BeginFrame();
@@ -53,6 +56,8 @@ class Input {
   bool KeyDown(Key key) const { return keys[static_cast<int>(key)].bDown; }
   bool KeyHeld(Key key) const { return keys[static_cast<int>(key)].bHeld; }
   bool KeyUp(Key key) const { return keys[static_cast<int>(key)].bUp; }
+  // What was typed since the previous frame.
+  const std::string& TypedText() const { return typed; }
 
   // The display name of the pointing device in use; a stylus reads as containing "Pen".
   const std::string& PointingDeviceName() const { return deviceName; }
@@ -88,6 +93,7 @@ class Input {
   std::array<Edge, static_cast<int>(Key::Count)> keys{};
   std::vector<KeyEvent> pendingButtons, pendingKeys;
   std::string deviceName = "Mouse";
+  std::string typed, pendingText;
 };
 
 }  // namespace engine

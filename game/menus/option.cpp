@@ -7,11 +7,13 @@
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
+#include "game/menus/cloud_setup.h"
 #include "game/menus/confirm_popup.h"
 #include "game/menus/gdpr_translation_data.h"
 #include "game/menus/progress_reset.h"
 #include "game/menus/terms_reader.h"
 #include "game/services/achievements.h"
+#include "game/services/cloud_choice.h"
 #include "game/services/sign_in.h"
 #include "game/services/sound_manager.h"
 #include "game/state/game_manager.h"
@@ -72,6 +74,21 @@ void Option::OnStart() {
     if (entry.toggle) entry.toggle->SetIsOnWithoutNotify(entry.code == language);
   Bind();
   engine::Handle<Option> self(this);
+  if (_cloudSetup) {
+    _cloudSetup->signIn = [self](std::function<void(bool)> done) {
+      if (!self) return;
+      self->SignInNow([self, done](bool bSignedIn) {
+        if (done) done(bSignedIn);
+        if (self && bSignedIn) self->BackButton();
+      });
+    };
+    _cloudSetup->turnedOff = [self] {
+      if (!self) return;
+      self->GetWorld().GetServices().preferences.SetInt(prefs::kAutoLogin, 0);
+      self->bOfferCloudSetup = false;
+      self->ShowSignedOut();
+    };
+  }
   if (_confirmPopup)
     _confirmPopup->ConfirmButtonEvent([self] {
       if (self) self->ResetGame();
@@ -130,13 +147,29 @@ void Option::ShowSignedOut() {
     _socialButton->bInteractable = true;
     ShowSprite(ChildImage(_socialButton->GetNode(), 1), _logInOutSprites[0]);
   }
+  ShowSocialCaption(signInCaption);
   // Achievements the game keeps itself are a guest's too.
   ShowAwardButton(Achievements::Current().IsShownToGuests());
 }
 
 void Option::ShowSignedIn() {
-  if (_socialButton) _socialButton->GetNode().SetActive(false);
+  // Where the place can be chosen, the entry stays to change or turn off the cloud copy.
+  bool bKeepEntry = _cloudSetup && CanChooseCloudPlace();
+  if (_socialButton) {
+    _socialButton->GetNode().SetActive(bKeepEntry);
+    _socialButton->bInteractable = true;
+    ShowSprite(ChildImage(_socialButton->GetNode(), 1), _logInOutSprites[1]);
+  }
+  ShowSocialCaption(bKeepEntry ? cloudCaption : signInCaption);
   ShowAwardButton(true);
+}
+
+void Option::ShowSocialCaption(const LocalizedText& text) {
+  engine::Node* caption = _socialButton ? _socialButton->GetNode().Child(0) : nullptr;
+  if (LocalizedLabel* label = caption ? caption->GetComponent<LocalizedLabel>() : nullptr) {
+    label->text = text;
+    label->Refresh();
+  }
 }
 
 void Option::ShowAwardButton(bool bOpen) {
@@ -148,19 +181,32 @@ void Option::ShowAwardButton(bool bOpen) {
 void Option::SocialButton() {
   PlayButton();
   SignIn& service = SignIn::Current();
+  bool bCanChoose = _cloudSetup && _cloudPage && CanChooseCloudPlace();
+  if (bCanChoose && (!service.IsAvailable() || bOfferCloudSetup || service.IsAuthenticated())) {
+    _cloudSetup->Show();
+    OpenPage(_cloudPage.Get());
+    return;
+  }
   if (!service.IsAvailable()) {
     // Storing the choice would only retry, at every start, a sign-in that cannot work here.
     ShowNotice(noServiceText);
     return;
   }
+  SignInNow({});
+}
+
+void Option::SignInNow(std::function<void(bool bSignedIn)> done) {
   GetWorld().GetServices().preferences.SetInt(prefs::kAutoLogin, 1);
   if (_socialButton) {
     ShowSprite(ChildImage(_socialButton->GetNode(), 1), _logInOutSprites[2]);
     _socialButton->bInteractable = false;
   }
   engine::Handle<Option> self(this);
-  service.AuthenticateUser([self](bool bSuccess) {
+  SignIn::Current().AuthenticateUser([self, done](bool bSuccess) {
     if (!self) return;
+    // A place that refused the player is offered for correcting at the next press.
+    self->bOfferCloudSetup = !bSuccess;
+    if (done) done(bSuccess);
     if (!bSuccess) {
       self->ShowSignedOut();
       return;
@@ -187,14 +233,20 @@ void Option::HowToButton() {
 
 void Option::LanguageButton() {
   PlayButton();
+  OpenPage(_languageToggles.Get());
+}
+
+// A second page takes the settings' place, with the way back to them.
+void Option::OpenPage(Popup* page) {
   if (_optionToggles) _optionToggles->Off();
-  if (_languageToggles) _languageToggles->Open({});
+  if (page) page->Open({});
   if (_backButton) _backButton->GetNode().SetActive(true);
 }
 
 void Option::BackButton() {
   PlayButton();
   if (_languageToggles) _languageToggles->Off();
+  if (_cloudPage) _cloudPage->Off();
   if (_optionToggles) _optionToggles->Open({});
   if (_backButton) _backButton->GetNode().SetActive(false);
 }

@@ -17,6 +17,7 @@ class Toggle;
 
 namespace pixeltale {
 
+class CloudSetup;
 class ConfirmPopup;
 class TermsReader;
 
@@ -47,6 +48,10 @@ class Option : public Popup {
   engine::Handle<engine::Label> _serviceText;
   engine::Handle<Popup> _optionToggles;
   engine::Handle<Popup> _languageToggles;
+  // Where the cloud copy is kept; opened by the sign-in entry while there is no place to sign
+  // in to, or after signing in to it failed.
+  engine::Handle<Popup> _cloudPage;
+  engine::Handle<CloudSetup> _cloudSetup;
   std::array<LanguageToggle, 7> _languageToggleList;
   engine::Handle<ConfirmPopup> _confirmPopup;
   engine::Handle<TermsReader> termsReader;
@@ -56,6 +61,9 @@ class Option : public Popup {
   engine::Handle<engine::Node> notice;
   engine::Handle<engine::Label> noticeText;
   LocalizedText noServiceText;
+  // The sign-in entry's caption, and the one it shows once signed in to a place the player chose.
+  LocalizedText signInCaption;
+  LocalizedText cloudCaption;
 
   static constexpr float kNoticeSeconds = 2.5f;
   engine::Color awardIconColour = engine::Color::White();
@@ -82,10 +90,14 @@ class Option : public Popup {
   void ShowAwardButton(bool bOpen);
   void ShowSignedIn();
   void ShowNotice(const LocalizedText& text);
+  void ShowSocialCaption(const LocalizedText& text);
+  void OpenPage(Popup* page);
+  void SignInNow(std::function<void(bool bSignedIn)> done);
   void Bind();
   void RefreshServiceText();
 
   engine::TaskId noticeCall = 0;
+  bool bOfferCloudSetup = false;
 };
 
 }  // namespace pixeltale

@@ -13,7 +13,29 @@
 
 namespace pixeltale {
 
-void SocialManager::SetProvider(std::shared_ptr<CloudProvider> provider) { installed = std::move(provider); }
+void SocialManager::SetProvider(std::shared_ptr<CloudProvider> provider) {
+  installed = std::move(provider);
+  if (Exists()) Instance().EndSession();
+}
+
+// What was signed in to, read and written belongs to the old place; work still running there
+// answers into nothing, and its waiting callers are answered as failed.
+void SocialManager::EndSession() {
+  ++session;
+  CancelCall(signInRetry);
+  CancelCall(loadRetry);
+  bAuthenticated = false;
+  bSuccess = false;
+  playerId.clear();
+  cloudVersion.clear();
+  bWriting = false;
+  bWriteQueued = false;
+  saveData.clear();
+  // Whoever waits on the old place hears that it did not work out.
+  if (auto answer = std::exchange(authenticateCallback, {})) answer(false);
+  if (bOnSaving) SetIsOnSaving(false);
+  if (bOnLoading) SetIsOnLoading(false);
+}
 
 bool SocialManager::HasProvider() { return installed != nullptr; }
 
@@ -38,7 +60,7 @@ bool SocialManager::IsOffline() const {
 void SocialManager::Run(const char* what, Job job, Done done) {
   auto outcome = std::make_shared<Outcome>();
   std::shared_ptr<CloudProvider> provider = installed;
-  running.push_back({outcome, GetWorld().GetClock().unscaledTime + timeLimit, std::move(done), what});
+  running.push_back({outcome, GetWorld().GetClock().unscaledTime + timeLimit, std::move(done), what, session});
   // Detached: a call that outlives its time limit finishes into an outcome nobody reads.
   std::thread([outcome, provider, job = std::move(job)] {
     CloudResult result;
@@ -57,6 +79,7 @@ void SocialManager::OnUpdate() {
   double now = GetWorld().GetClock().unscaledTime;
   std::vector<std::pair<Done, CloudResult>> finished;
   std::erase_if(running, [&](Running& call) {
+    if (call.session != session) return true;
     std::optional<CloudResult> result;
     {
       std::lock_guard lock(call.outcome->mutex);

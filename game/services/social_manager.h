@@ -21,7 +21,8 @@ class SocialManager : public engine::Singleton<SocialManager> {
  public:
   using Callback = std::function<void(bool bSuccess)>;
 
-  // The provider the settings name, or none (nothing is then available). Set at start-up.
+  // The provider the settings name, or none (nothing is then available). Set at start-up, and
+  // again when the player chooses another place: the session with the old one ends there.
   static void SetProvider(std::shared_ptr<CloudProvider> provider);
   static bool HasProvider();
 
@@ -67,9 +68,11 @@ class SocialManager : public engine::Singleton<SocialManager> {
     double deadline;
     Done done;
     std::string what;
+    int session;
   };
 
   void Run(const char* what, Job job, Done done);
+  void EndSession();
   bool IsOffline() const;
   void StartWrite();
   void WriteDone(const CloudResult& result);
@@ -93,6 +96,7 @@ class SocialManager : public engine::Singleton<SocialManager> {
   engine::TaskId signInRetry = 0;
   engine::TaskId loadRetry = 0;
   std::vector<Running> running;
+  int session = 0;  // counts the places signed in to; answers from an earlier one are dropped
 };
 
 }  // namespace pixeltale

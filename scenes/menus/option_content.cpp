@@ -10,12 +10,14 @@
 #include "engine/ui/toggle_group.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "game/menus/cloud_setup.h"
 #include "game/menus/confirm_popup.h"
 #include "game/menus/option.h"
 #include "game/menus/terms_reader.h"
 #include "game/state/language.h"
 #include "scenes/common/procedural_images.h"
 #include "scenes/common/ui_builders.h"
+#include "scenes/menus/cloud_setup_content.h"
 #include "scenes/menus/confirm_popup_content.h"
 #include "scenes/menus/menu_art.h"
 #include "scenes/menus/menu_widgets.h"
@@ -177,6 +179,8 @@ Option& BuildOptionPanel(engine::Node& parent) {
   option.backgoundAlpha = kBackdropAlpha;
   option.boardList = {engine::Handle<engine::Node>(*shell.board)};
   option.noServiceText = kNoService;
+  option.signInCaption = kSignIn;
+  option.cloudCaption = CloudPageTitle();
   shell.area->SetSizeDelta({0, -kAreaBottom - kAreaTop});
   shell.area->SetAnchoredPosition({0, (kAreaBottom - kAreaTop) / 2});
 
@@ -186,6 +190,9 @@ Option& BuildOptionPanel(engine::Node& parent) {
 
   BuildSettingsPage(option, *shell.board);
   BuildLanguagePage(option, *shell.board);
+  CloudPage cloud = BuildCloudPage(*shell.board);
+  option._cloudPage = cloud.page;
+  option._cloudSetup = cloud.setup;
 
   engine::Button& back = menus::MakeRoundButton(*shell.board, "Back", art::Chevron(128, 14, engine::Color::White()),
                                                 {0, 1}, {100, -76}, 88, menus::kRow, menus::kIcon);

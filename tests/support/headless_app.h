@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "engine/backend/headless/headless_platform.h"
 #include "engine/core/application.h"
@@ -28,6 +30,16 @@ struct HeadlessApp {
   engine::World& World() { return app.GetWorld(); }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) app.Step();
+  }
+  // Frames with a little real time each until `done` holds, so that worker threads (the cloud's)
+  // get to answer; false if it still does not hold after `limit` frames.
+  template <typename F>
+  bool FramesUntil(F done, int limit = 600) {
+    for (int i = 0; i < limit && !done(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      app.Step();
+    }
+    return done();
   }
 
   TempDir data;

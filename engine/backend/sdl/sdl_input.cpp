@@ -76,6 +76,9 @@ void SdlInput::Translate(const SDL_Event& event, Input& input, const WindowMetri
     case SDL_KEYUP:
       Key(event.key, input);
       break;
+    case SDL_TEXTINPUT:
+      input.TypeText(event.text.text);
+      break;
     default:
       break;
   }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/core/file_io.h"
 #include "game/services/folder_cloud_provider.h"
@@ -60,22 +61,13 @@ struct SocialManagerTest : ::testing::Test {
     UserDatabase::SetDataFolder({});
   }
   SocialManager& Social() { return SocialManager::Instance(); }
-  // Frames until `done` holds, each a little real time so that the worker threads run.
-  template <typename F>
-  bool FramesUntil(F done, int limit = 600) {
-    for (int i = 0; i < limit && !done(); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      app.Frames(1);
-    }
-    return done();
-  }
   void SignInAndLoad() {
     int answers = 0;
     Social().AuthenticateUser([&](bool ok) {
       ASSERT_TRUE(ok);
       Social().LoadFromCloud([&](bool) { ++answers; });
     });
-    ASSERT_TRUE(FramesUntil([&] { return answers == 1; }));
+    ASSERT_TRUE(app.FramesUntil([&] { return answers == 1; }));
   }
   std::string CloudFile() { return cloud + "/ada_DATA"; }
   std::string CloudText() { return engine::ReadWholeFile(CloudFile()).value_or(""); }
@@ -92,7 +84,7 @@ TEST_F(SocialManagerTest, GuestWritesNothingAndAFirstUploadFollowsSignIn) {
   EXPECT_TRUE(Social().IsSuccess()) << "no cloud copy yet is a merge of nothing";
   UserDatabase::GetUserData().hint = 7;
   UserDatabase::SaveUserData(true);
-  ASSERT_TRUE(FramesUntil([&] { return !Social().IsOnSaving(); }));
+  ASSERT_TRUE(app.FramesUntil([&] { return !Social().IsOnSaving(); }));
   pixeltale::UserData stored = UserDatabase::CreateDefaultUserData();
   ASSERT_TRUE(pixeltale::ReadUserDataJson(CloudText(), stored, "test"));
   EXPECT_EQ(stored.hint, 7);
@@ -110,7 +102,7 @@ TEST_F(SocialManagerTest, ACloudCopyWithMoreProgressIsMergedAndACorruptOneIsNot)
   UserDatabase::GetUserData().hint = 4;
   bool answered = false;
   Social().LoadFromCloud([&](bool) { answered = true; });
-  ASSERT_TRUE(FramesUntil([&] { return answered; }));
+  ASSERT_TRUE(app.FramesUntil([&] { return answered; }));
   EXPECT_FALSE(Social().IsSuccess());
   EXPECT_EQ(UserDatabase::GetUserData().hint, 4) << "local progress is kept";
   UserDatabase::SaveUserData(true);
@@ -121,7 +113,7 @@ TEST_F(SocialManagerTest, ACloudCopyWithMoreProgressIsMergedAndACorruptOneIsNot)
 TEST_F(SocialManagerTest, AWriteNeverReplacesACopyAnotherDeviceWroteMeanwhile) {
   SignInAndLoad();
   UserDatabase::SaveUserData(true);
-  ASSERT_TRUE(FramesUntil([&] { return !Social().IsOnSaving(); }));
+  ASSERT_TRUE(app.FramesUntil([&] { return !Social().IsOnSaving(); }));
   // Another device solves more and writes its copy.
   pixeltale::UserData other = UserDatabase::CreateDefaultUserData();
   other.hint = 12;
@@ -129,12 +121,28 @@ TEST_F(SocialManagerTest, AWriteNeverReplacesACopyAnotherDeviceWroteMeanwhile) {
   UserDatabase::GetUserData().hint = 3;
   UserDatabase::SaveUserData(true);
   // The write is refused, the other copy merged in, and the merged record written.
-  ASSERT_TRUE(FramesUntil([&] { return Social().IsSuccess() && !Social().IsOnSaving() && provider->writes >= 3; }));
-  ASSERT_TRUE(FramesUntil([&] { return !Social().IsOnSaving() && !Social().IsOnLoading(); }));
+  ASSERT_TRUE(app.FramesUntil([&] { return Social().IsSuccess() && !Social().IsOnSaving() && provider->writes >= 3; }));
+  ASSERT_TRUE(app.FramesUntil([&] { return !Social().IsOnSaving() && !Social().IsOnLoading(); }));
   EXPECT_EQ(UserDatabase::GetUserData().hint, 12);
   pixeltale::UserData stored = UserDatabase::CreateDefaultUserData();
   ASSERT_TRUE(pixeltale::ReadUserDataJson(CloudText(), stored, "test"));
   EXPECT_EQ(stored.hint, 12);
+}
+
+TEST_F(SocialManagerTest, AnAnswerFromAPlaceGivenUpNeitherSignsInNorLoads) {
+  provider->signInDelay = 150;
+  std::vector<bool> answers;
+  Social().AuthenticateUser([&](bool ok) { answers.push_back(ok); });
+  app.Frames(1);
+  std::string other = app.World().GetServices().dataPath + "/other";
+  std::filesystem::create_directories(other);
+  pixeltale::InstallSocialServices(std::make_shared<FolderCloudProvider>(other, "bo"));
+  EXPECT_EQ(answers, std::vector<bool>{false}) << "the caller hears at once";
+  app.FramesUntil([] { return false; }, 120);
+  EXPECT_FALSE(Social().IsAuthenticated()) << "the old place's late yes is dropped";
+  EXPECT_EQ(answers.size(), 1u);
+  SignInAndLoad();
+  EXPECT_EQ(Social().PlayerId(), "bo");
 }
 
 TEST_F(SocialManagerTest, ASlowCallFailsAtTheTimeLimitAndLeavesTheDataAlone) {
@@ -148,7 +156,7 @@ TEST_F(SocialManagerTest, ASlowCallFailsAtTheTimeLimitAndLeavesTheDataAlone) {
     answered = true;
   });
   int doneBefore = provider->writesDone;
-  ASSERT_TRUE(FramesUntil([&] { return answered; }));
+  ASSERT_TRUE(app.FramesUntil([&] { return answered; }));
   EXPECT_EQ(provider->writesDone, doneBefore) << "answered while the write still runs: the frames never wait for it";
   EXPECT_FALSE(result);
   EXPECT_FALSE(Social().IsSuccess());
@@ -162,7 +170,7 @@ TEST_F(SocialManagerTest, ASignInThatHangsIsRetried) {
   Social().AuthenticateUser([&](bool ok) { signedIn = ok; });
   app.Frames(60 * 24);
   EXPECT_FALSE(signedIn);
-  ASSERT_TRUE(FramesUntil([&] { return signedIn; }, 200)) << "the retry after 25 s signs in";
+  ASSERT_TRUE(app.FramesUntil([&] { return signedIn; }, 200)) << "the retry after 25 s signs in";
 }
 
 TEST_F(SocialManagerTest, TwoSavesInARowAnswerTheFirstAtOnceAndWriteTheNewest) {
@@ -176,7 +184,7 @@ TEST_F(SocialManagerTest, TwoSavesInARowAnswerTheFirstAtOnceAndWriteTheNewest) {
   EXPECT_EQ(first, std::vector<bool>{true});
   UserDatabase::GetUserData().hint = 8;
   UserDatabase::SaveUserData(true, {});
-  ASSERT_TRUE(FramesUntil([&] { return !Social().IsOnSaving(); }));
+  ASSERT_TRUE(app.FramesUntil([&] { return !Social().IsOnSaving(); }));
   pixeltale::UserData stored = UserDatabase::CreateDefaultUserData();
   ASSERT_TRUE(pixeltale::ReadUserDataJson(CloudText(), stored, "test"));
   EXPECT_EQ(stored.hint, 8);
@@ -190,7 +198,7 @@ TEST_F(SocialManagerTest, ASaveWhileLoadingKeepsItsProgress) {
   Social().LoadFromCloud([&](bool) { loaded = true; });
   UserDatabase::GetUserData().hint = 6;
   UserDatabase::SaveUserData(true);
-  ASSERT_TRUE(FramesUntil([&] { return loaded && !Social().IsOnSaving() && !Social().IsOnLoading(); }));
+  ASSERT_TRUE(app.FramesUntil([&] { return loaded && !Social().IsOnSaving() && !Social().IsOnLoading(); }));
   app.Frames(10);
   pixeltale::UserData stored = UserDatabase::CreateDefaultUserData();
   ASSERT_TRUE(pixeltale::ReadUserDataJson(CloudText(), stored, "test"));

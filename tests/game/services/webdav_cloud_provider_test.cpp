@@ -106,11 +106,7 @@ struct WebDavTest : ::testing::Test {
   }
   template <typename F>
   bool FramesUntil(F done) {
-    for (int i = 0; i < 1500 && !done(); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      app.Frames(1);
-    }
-    return done();
+    return app.FramesUntil(done, 1500);
   }
   bool SignInAndLoad() {
     pixeltale::InstallSocialServices(Provider());

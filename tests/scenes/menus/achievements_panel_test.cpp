@@ -99,13 +99,7 @@ TEST_F(AchievementsPanelTest, SignedInAchievementsAreKeptWithTheCloudCopy) {
   pixeltale::UserDatabase::SetDataFolder(app.World().GetServices().dataPath);
   pixeltale::InstallSocialServices(std::make_shared<pixeltale::FolderCloudProvider>(cloud, "ada"));
   auto& social = pixeltale::SocialManager::Instance();
-  auto settle = [&](auto done) {
-    for (int i = 0; i < 500 && !done(); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      app.Frames(1);
-    }
-    return done();
-  };
+  auto settle = [&](auto done) { return app.FramesUntil(done, 500); };
   bool loaded = false;
   social.AuthenticateUser([&](bool) { social.LoadFromCloud([&](bool) { loaded = true; }); });
   ASSERT_TRUE(settle([&] { return loaded; }));

@@ -6,11 +6,16 @@
 #include "engine/core/file_io.h"
 #include "engine/core/services.h"
 #include "engine/ui/button.h"
+#include "engine/input/input.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
+#include "game/menus/cloud_setup.h"
 #include "game/menus/confirm_popup.h"
 #include "game/menus/option.h"
 #include "game/menus/progress_reset.h"
+#include "game/services/sign_in.h"
+#include "game/services/social_services.h"
 #include "game/services/sound_manager.h"
 #include "game/state/preference_keys.h"
 #include "game/state/user_database.h"
@@ -32,7 +37,10 @@ struct OptionPanelTest : ::testing::Test {
     UserDatabase::SetDataFolder(app.data.Path());
     UserDatabase::GetUserData() = UserDatabase::CreateDefaultUserData();
   }
-  ~OptionPanelTest() override { UserDatabase::GetUserData() = UserDatabase::CreateDefaultUserData(); }
+  ~OptionPanelTest() override {
+    UserDatabase::GetUserData() = UserDatabase::CreateDefaultUserData();
+    pixeltale::InstallSocialServices(nullptr);
+  }
 
   pixeltale::Option& OpenPanel() {
     pixeltale::ui::CanvasParts parts = pixeltale::ui::MakeCanvas(app.World(), pixeltale::ui::MakeUiCamera(app.World()));
@@ -43,6 +51,10 @@ struct OptionPanelTest : ::testing::Test {
   }
   engine::Preferences& Prefs() { return app.World().GetServices().preferences; }
   void Tap(const engine::Node& control, int after = 30) { menu_testing::Tap(app, control, after); }
+  void Type(const std::string& text) {
+    app.World().GetServices().input.TypeText(text);
+    app.Frames(2);
+  }
 
   testing_support::HeadlessApp app;
 };
@@ -60,15 +72,38 @@ TEST_F(OptionPanelTest, ShowsTheStoredSwitchesWithoutASound) {
   EXPECT_EQ(Prefs().GetInt("SFX", -1), 1);
 }
 
-TEST_F(OptionPanelTest, WithoutAGamesServiceSignInSaysSoAndTheGuestStays) {
+TEST_F(OptionPanelTest, WithoutAPlaceSignInOpensTheCloudPageWhoseFolderSignsIn) {
   pixeltale::Option& option = OpenPanel();
   EXPECT_FALSE(option._awardButton->bInteractable);
-  Tap(option._socialButton->GetNode(), 1);
-  EXPECT_TRUE(option.notice->ActiveSelf());
-  EXPECT_FALSE(Prefs().HasKey("AutoLogin"));
-  EXPECT_TRUE(option._socialButton->bInteractable);
-  app.Frames(static_cast<int>(pixeltale::Option::kNoticeSeconds * 60) + 2);
-  EXPECT_FALSE(option.notice->ActiveSelf());
+  Tap(option._socialButton->GetNode());
+  ASSERT_TRUE(option._cloudPage->GetNode().ActiveInHierarchy());
+  EXPECT_FALSE(option._optionToggles->GetNode().ActiveSelf());
+  EXPECT_FALSE(Prefs().HasKey("AutoLogin")) << "nothing is tried before a place is chosen";
+  pixeltale::CloudSetup& setup = *option._cloudSetup;
+
+  // A folder that is not there is refused with a reason, and nothing is stored.
+  Tap(setup.folderField->GetNode(), 2);
+  Type(app.data.Path() + "/not-there");
+  Tap(setup.saveButton->GetNode());
+  EXPECT_EQ(setup.status->text, pixeltale::CloudProblemText(pixeltale::CloudChoiceProblem::FolderMissing).en);
+  EXPECT_FALSE(Prefs().HasKey("CloudFolder"));
+
+  std::string synced = app.data.Path() + "/synced";
+  ASSERT_TRUE(engine::EnsureDirectory(synced));
+  setup.folderField->SetText(synced);
+  Tap(setup.saveButton->GetNode(), 1);
+  ASSERT_TRUE(app.FramesUntil([&] { return option._optionToggles->GetNode().ActiveSelf(); }));
+  EXPECT_EQ(Prefs().GetString("CloudFolder"), synced);
+  EXPECT_EQ(Prefs().GetInt("AutoLogin"), 1);
+  EXPECT_TRUE(option._awardButton->bInteractable);
+  EXPECT_TRUE(option._socialButton->GetNode().ActiveSelf()) << "the entry stays, to change the place";
+
+  // Turning it off brings the guest back and forgets the place.
+  Tap(option._socialButton->GetNode());
+  Tap(setup.offButton->GetNode());
+  EXPECT_FALSE(Prefs().HasKey("CloudFolder"));
+  EXPECT_EQ(Prefs().GetInt("AutoLogin", -1), 0);
+  EXPECT_FALSE(pixeltale::SignIn::Current().IsAvailable());
 }
 
 TEST_F(OptionPanelTest, ChoosingALanguageRelabelsEveryTextAtOnce) {
