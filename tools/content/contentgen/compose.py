@@ -3,13 +3,11 @@ import numpy as np
 
 import json
 
-from .backgrounds import DrawPattern, Random
+from .backgrounds import DrawPattern
 from .pixelize import AvoidBlankColour, ColourDistance, PixelizeEmoji, PixelizeStyle
 from .rules import MAX_FILL, MIN_FILL
 
 TILES_ACROSS = 5
-# Share of a redrawn tile's background cells that are emptied at random, on top of a new seed.
-JITTER = 0.05
 # Over-full tiles are carved down to this fill, a little under the limit.
 CARVE_TARGET = MAX_FILL - 0.03
 # Carving for solvability never takes a tile below this fill.
@@ -87,7 +85,7 @@ def _Carve(canvas, tile, tileSeeds):
                 block[i // tile, i % tile] = 0
 
 
-def _PlaceEmoji(canvas, owned, layer, emoji, offset):
+def _PlaceEmoji(canvas, layer, emoji, offset):
     n = canvas.shape[0]
     side = max(3, round(layer["size"] * n))
     sprite = _Sprite(layer, side, emoji)
@@ -101,9 +99,7 @@ def _PlaceEmoji(canvas, owned, layer, emoji, offset):
     if layer.get("halo", True):
         halo = _Halo(mask)
         canvas[halo] = 0
-        owned |= halo
     canvas[mask] = full[mask]
-    owned |= mask
 
 
 def Compose(spec, emoji, tileSeeds, offset=(0, 0)):
@@ -113,15 +109,10 @@ def Compose(spec, emoji, tileSeeds, offset=(0, 0)):
     n = tile * TILES_ACROSS
     seedGrid = np.kron(np.asarray(tileSeeds, dtype=np.int64), np.ones((tile, tile), dtype=np.int64))
     canvas = np.zeros((n, n, 4), dtype=np.uint8)
-    owned = np.zeros((n, n), dtype=bool)
     for layer in spec["layers"]:
         if "pattern" in layer:
             DrawPattern(canvas, layer, seedGrid)
-            owned[canvas[..., 3] > 0] = False
         else:
-            _PlaceEmoji(canvas, owned, layer, emoji, offset)
-    ys, xs = np.mgrid[0:n, 0:n]
-    jitter = Random(seedGrid * 31 + 5, xs, ys) < JITTER
-    canvas[jitter & ~owned & (seedGrid > 0)] = 0
+            _PlaceEmoji(canvas, layer, emoji, offset)
     _Carve(canvas, tile, tileSeeds)
     return AvoidBlankColour(canvas)
