@@ -8,6 +8,8 @@
 #include "engine/core/node.h"
 #include "engine/core/services.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/text/world_label.h"
 #include "engine/ui/ui_rect.h"
 #include "game/board/board_screen_rects.h"
@@ -54,6 +56,11 @@ void AddScreenRects(nlohmann::ordered_json& board, engine::World& world, const I
   for (const UiElement& element : ActiveUiElements(world))
     if (element.node) add(*element.node);
   if (ingame.heart && ingame.heart->GetNode().ActiveInHierarchy()) add(ingame.heart->GetNode());
+  // The magnifier's glass and handle while it is shown, for scripts that drag them.
+  for (const engine::SpriteRenderer* sprite : {ingame.magnifyGlass.Get(), ingame.magnifyHandle.Get()})
+    if (sprite && sprite->GetNode().ActiveInHierarchy() && ingame.mainCamera)
+      controls.push_back({{"name", sprite->GetNode().Name()},
+                          {"rect", ScreenRect(WorldToScreenRect(*ingame.mainCamera, sprite->WorldBounds()))}});
   board["controls"] = controls;
 }
 

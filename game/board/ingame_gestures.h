@@ -9,6 +9,7 @@ class Node;
 namespace pixeltale {
 
 class Ingame;
+struct BoardPointer;
 
 // Steps of the puzzle scene's touch handling shared by its touch, drag, zoom and pen-cancel
 // sources; they act on the controller's public gesture state.
@@ -38,5 +39,12 @@ bool IsAtHomeScale(const Ingame& ingame);
 
 void ShowPenCancel(Ingame& ingame);
 void HidePenCancel(Ingame& ingame);
+// A stylus lifted over the pen-cancel area leaves its selection unmarked.
+bool IsPenCancelSelected(const Ingame& ingame);
+
+// A press over an interface element never reaches the board.
+bool IsPressOverUi(const Ingame& ingame, const BoardPointer& pointer);
+// The single-pointer gestures while the magnifier is on: its glass selects, its handle moves it.
+void MagnifierTouch(Ingame& ingame);
 
 }  // namespace pixeltale

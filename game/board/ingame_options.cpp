@@ -42,6 +42,11 @@ void PlayButtonSound() { SoundManager::Instance().PlaySFX("Button", false, 0); }
 void Ingame::SetInteractable() {
   auto& preferences = GetWorld().GetServices().preferences;
   bool bLives = preferences.GetInt(prefs::kLifeMode, 1) == 1;
+  bool bMagnifying = preferences.GetInt(prefs::kMagnifying) == 1;
+  if (bMagnifying) {
+    GrowMagnifier();
+    ShowFocusUnderGlass();
+  }
   if (heart) heart->GetNode().SetActive(bLives);
 
   // Restored before any handler is connected, so that no handler runs for the stored state.
@@ -51,6 +56,7 @@ void Ingame::SetInteractable() {
   Restore(autoFillToggle.Get(), preferences, prefs::kAutoFill);
   Restore(mapColorToggle.Get(), preferences, prefs::kMapColor);
   Restore(lifeToggle.Get(), preferences, prefs::kLifeMode);
+  if (magnifyToggle) magnifyToggle->SetIsOnWithoutNotify(bMagnifying);
   ShowHintCount();
 
   engine::Handle<Ingame> self(this);
@@ -64,6 +70,7 @@ void Ingame::SetInteractable() {
   Connect(self, autoFillToggle.Get(), &Ingame::AutoFillToggle);
   Connect(self, mapColorToggle.Get(), &Ingame::MapColorToggle);
   Connect(self, lifeToggle.Get(), &Ingame::LifeToggle);
+  Connect(self, magnifyToggle.Get(), &Ingame::MagnifyToggle);
   Connect(self, backButton.Get(), &Ingame::BackButton);
   Connect(self, resetButton.Get(), &Ingame::ResetButton);
   Connect(self, undoButton.Get(), &Ingame::UndoButton);

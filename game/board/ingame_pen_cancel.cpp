@@ -1,12 +1,25 @@
 #include "engine/core/node.h"
+#include "engine/core/services.h"
 #include "engine/core/world.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/ui_image.h"
 #include "game/board/ingame_gestures.h"
 #include "game/puzzle/ingame.h"
+#include "game/state/preference_keys.h"
 
 namespace pixeltale {
 
-void Ingame::PenCancel() { ReleaseTouchProc(); }
+void Ingame::PenCancel() {
+  ReleaseTouchProc();
+  if (GetWorld().GetServices().preferences.GetInt(prefs::kMagnifying) == 1) {
+    bTouchMagnifyGlass = false;
+    ShowFocusUnderGlass();
+  }
+}
+
+bool IsPenCancelSelected(const Ingame& ingame) {
+  return ingame.penCancel && engine::EventSystem::Of(ingame.GetWorld()).Selected() == &ingame.penCancel->GetNode();
+}
 
 // Restarted on every hold frame of a stylus selection, so the area keeps fading in while shown.
 void ShowPenCancel(Ingame& ingame) {

@@ -12,6 +12,7 @@
 #include "game/board/canvas_manager.h"
 #include "game/board/screen_adaptation.h"
 #include "game/puzzle/ingame.h"
+#include "game/state/preference_keys.h"
 
 namespace pixeltale {
 
@@ -117,6 +118,9 @@ void Ingame::OnScreenChanged() {
   SetMask();
   SetTagTransform();
   SetGuideNumberPos();
+  // The glass and its lens picture take the board's new size; the glass starts again mid-board.
+  SetMagnify();
+  if (GetWorld().GetServices().preferences.GetInt(prefs::kMagnifying) == 1) ShowFocusUnderGlass();
 }
 
 void Ingame::SetHeartTransform() {

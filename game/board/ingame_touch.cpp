@@ -44,10 +44,7 @@ void ControlPadTap(Ingame& ingame) {
 }
 
 void PressBoard(Ingame& ingame, const BoardPointer& pointer) {
-  auto& events = engine::EventSystem::Of(ingame.GetWorld());
-  bool bOverUi = events.IsPointerOverElement(pointer.uiPointerId) ||
-                 (!pointer.bStylus && events.IsPointerOverElement(engine::kMousePointerId));
-  if (bOverUi) return;
+  if (IsPressOverUi(ingame, pointer)) return;
   engine::Vec2 world = ScreenToBoardWorld(ingame, pointer.screenPosition);
   ingame.initialTouchPos = ingame.currentTouchPos = world;
   ingame.initialTouchIndexOnBoard = ingame.currentTouchIndexOnBoard = ingame.GetIndexOnBoard({world, 0});
@@ -123,8 +120,7 @@ void ReleaseBoard(Ingame& ingame, const BoardPointer& pointer) {
       case DragMode::FillTile:
         if (!pointer.bStylus) {
           ingame.FillTileOnKeyUp(ingame.bFillCheck);
-        } else if (!ingame.penCancel ||
-                   engine::EventSystem::Of(ingame.GetWorld()).Selected() != &ingame.penCancel->GetNode()) {
+        } else if (!IsPenCancelSelected(ingame)) {
           ingame.FillTileOnKeyUp(ingame.bFillCheck);
           HidePenCancel(ingame);
         }
@@ -154,6 +150,12 @@ void NormalTouch(Ingame& ingame) {
 }
 
 }  // namespace
+
+bool IsPressOverUi(const Ingame& ingame, const BoardPointer& pointer) {
+  auto& events = engine::EventSystem::Of(ingame.GetWorld());
+  return events.IsPointerOverElement(pointer.uiPointerId) ||
+         (!pointer.bStylus && events.IsPointerOverElement(engine::kMousePointerId));
+}
 
 void PlaySelectSound() { SoundManager::Instance().PlaySFX("PixelSelect", false, 0); }
 
@@ -197,10 +199,11 @@ void Ingame::TouchProc() {
   }
   initTouchVector[0] = {};
   initTouchDist = 0;
-  // While the magnifier is on, its glass takes the single-pointer gestures instead.
   if (IsPrefOn(*this, prefs::kControlPad))
     ControlPadTap(*this);
-  else if (!IsPrefOn(*this, prefs::kMagnifying))
+  else if (IsPrefOn(*this, prefs::kMagnifying))
+    MagnifierTouch(*this);
+  else
     NormalTouch(*this);
 }
 

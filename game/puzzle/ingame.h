@@ -22,6 +22,7 @@
 namespace engine {
 class Camera;
 class CanvasGroup;
+class DiscRenderer;
 class ClipMask;
 class GlyphCache;
 class Label;
@@ -138,6 +139,14 @@ class Ingame : public UIAutoAdjust {
 
   // Shown while a stylus drags a selection; lifting the stylus over it marks nothing.
   engine::Handle<engine::UiImage> penCancel;
+
+  // The magnifier: a camera over the board renders what lies around the glass into the lens,
+  // enlarged. The camera's first child is the glass group (glass, lens picture and handle); the
+  // lens node's scale is the lens picture's diameter in the group's units.
+  engine::Handle<engine::Camera> magnifyCamera;
+  engine::Handle<engine::SpriteRenderer> magnifyGlass, magnifyHandle;
+  engine::Handle<engine::DiscRenderer> magnifyLens;
+  engine::Handle<engine::Toggle> magnifyToggle;
 
   // Hint demonstration: the planned steps and the overlay shown while they play.
   std::vector<SolveStep> autoPlaySequenceList;
@@ -286,6 +295,15 @@ class Ingame : public UIAutoAdjust {
   void ClampBoard();
   void PenCancel();
 
+  // Magnifier.
+  void SetMagnify();
+  // Moves the glass to the world point `pos`; the camera keeps its depth.
+  void SetMagnifyPosition(engine::Vec3 pos);
+  void MagnifyToggle(bool value);
+  // The cell under the glass's centre, where the focus cross rests while the magnifier is on.
+  IndexPair GlassIndex() const;
+  void ShowFocusUnderGlass();
+
   // Drawing a cell means copying a block into a layer; the layers are applied after a batch.
   void DrawCross(int x, int y, const engine::Image& mark);
   void ApplyLayers();
@@ -338,6 +356,7 @@ class Ingame : public UIAutoAdjust {
   engine::Routine ColorReveal();
   engine::Routine PlayAutoSequence();
   void ResetZoom();
+  void GrowMagnifier();
   void RemoveWrongMarks();
   void ShowAutoPlayOverlay();
   void EndAutoPlay();

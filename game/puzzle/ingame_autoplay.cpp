@@ -12,6 +12,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/puzzle/ingame.h"
 #include "game/puzzle/solver/solve_nonogram.h"
+#include "game/state/preference_keys.h"
 #include "game/services/sound_manager.h"
 #include "game/state/user_database.h"
 #include "game/ui/popup.h"
@@ -52,6 +53,11 @@ void Ingame::ShowHintCount() {
 }
 
 void Ingame::AutoPlay() {
+  // The glass would hide the demonstration's cells; its toggle's handler stores the change.
+  if (magnifyToggle && magnifyToggle->IsOn())
+    magnifyToggle->SetIsOn(false);
+  else if (IsOptionOn(prefs::kMagnifying))
+    MagnifyToggle(false);
   ResetZoom();
   SoundManager::Instance().PlaySFX("Button", false, 0);
   ShowAutoPlayOverlay();

@@ -42,6 +42,7 @@ engine::Routine Ingame::SceneStart() {
   if (backgroundTR) backgroundTR->SetLocalScale(backgroundTR->LocalScale() * xScaleMul);
   SetTextures();
   SetBoard();
+  SetMagnify();
   SetInteractable();
   LoadPlayData();
 

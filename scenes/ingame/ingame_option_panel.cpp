@@ -16,6 +16,7 @@
 #include "scenes/common/procedural_images.h"
 #include "scenes/common/ui_builders.h"
 #include "scenes/ingame/ingame_palette.h"
+#include "scenes/ingame/magnifier_art.h"
 #include "scenes/menus/menu_art.h"
 #include "scenes/menus/menu_widgets.h"
 
@@ -47,6 +48,7 @@ const LocalizedText kAutoFill{"Cross finished lines", "Barrer les lignes finies"
 const LocalizedText kMapColor{"Coloured cells", "Cases en couleur", "Farbige Felder", "カラーのマス",
                               "컬러 칸",        "Цветные клетки",   "Casillas en color"};
 const LocalizedText kLives{"Lives", "Vies", "Leben", "ライフ", "라이프", "Жизни", "Vidas"};
+const LocalizedText kMagnifier{"Magnifier", "Loupe", "Lupe", "ルーペ", "돋보기", "Лупа", "Lupa"};
 const LocalizedText kRestart{"Restart puzzle", "Recommencer", "Neu beginnen", "リスタート", "처음부터 다시",
                              "Начать заново", "Empezar de nuevo"};
 
@@ -102,7 +104,7 @@ engine::Toggle& SwitchRow(engine::Node& board, const char* name, int index, std:
 }  // namespace
 
 void BuildIngameOptionPanel(engine::Node& parent, Ingame& ingame) {
-  constexpr int kRows = 7;
+  constexpr int kRows = 8;
   const Vec2 boardSize{900, -kFirstRowCentre + kRowStep * (kRows - 1) + kRowSize.y / 2 + kBoardFoot};
   menus::PopupShell shell = menus::MakePopupShell(parent, "OptionPanel", boardSize);
   auto& popup = shell.root->AddComponent<Popup>();
@@ -130,7 +132,9 @@ void BuildIngameOptionPanel(engine::Node& parent, Ingame& ingame) {
   lives.GetNode().Child(1)->GetComponent<engine::UiImage>()->color = engine::Color::White();
   ingame.lifeToggle = &lives;
 
-  menus::Row restart = Row(board, "RestartButton", 6, menu_art::ResetArrow(kIconPixels), kRestart, {0, 0});
+  ingame.magnifyToggle = &SwitchRow(board, "MagnifyToggle", 6, art::MagnifierIcon(kIconPixels), kMagnifier);
+
+  menus::Row restart = Row(board, "RestartButton", 7, menu_art::ResetArrow(kIconPixels), kRestart, {0, 0});
   restart.icon->color = menus::kAccent;
   restart.caption->color = menus::kAccent;
   ingame.resetButton = &restart.node->AddComponent<engine::Button>();

@@ -28,6 +28,7 @@
 #include "scenes/ingame/control_art.h"
 #include "scenes/ingame/ingame_option_panel.h"
 #include "scenes/ingame/ingame_palette.h"
+#include "scenes/ingame/magnifier_scene.h"
 #include "scenes/ingame/pen_cancel_area.h"
 #include "scenes/ingame/result_boards_scene.h"
 #include "scenes/menus/not_enough_hint_content.h"
@@ -297,6 +298,7 @@ void BuildIngameScene(engine::World& world) {
   ingame.selectedTagColor = pal::kSelectedTag;
   ingame.canvasManager = &canvasManager;
   ingame.penCancel = &BuildPenCancelArea(safeNode, ingame);
+  BuildMagnifier(world, ingame);
   ingame.xImage = art::CrossMark(40, 4.5f, pal::kCross);
   ingame.failImage = art::CrossMark(40, 6, pal::kWrong);
   ingame.patternImageList = art::CellPatterns(ingame.pixelsPerTile);

@@ -92,8 +92,10 @@ TEST(IngameOptionsTest, TheOpenPanelShieldsTheBoardAndItsBackdropClosesIt) {
   Ingame& ingame = *puzzle.ingame;
   puzzle.app.Frames(70);  // the option button has grown in
   ASSERT_EQ(ingame.optionToggle->GetNode().LocalScale().x, 1);
-  // The board's bottom-left cell lies beside the panel, under its backdrop.
+  // The board's bottom-left cell lies under the panel or its backdrop, the screen's left edge
+  // beside the panel under its backdrop alone.
   engine::Vec2 cell = pixeltale::CellCentreOnScreen(ingame, {0, 0});
+  engine::Vec2 backdrop{8, cell.y};
 
   ingame.optionToggle->SetIsOn(true);
   puzzle.app.Frames(30);
@@ -107,8 +109,9 @@ TEST(IngameOptionsTest, TheOpenPanelShieldsTheBoardAndItsBackdropClosesIt) {
   EXPECT_FALSE(ingame.currentTouchIndexOnBoard.IsOnBoard()) << "no cursor under the panel";
   EXPECT_FALSE(ingame.undoHistory.CanUndo()) << "no key marked a cell under the panel";
   Tap(puzzle, cell);
-  EXPECT_EQ(ingame.model.tileChecker.At(0, 0), pixeltale::kCellEmpty) << "the backdrop took the tap";
-  EXPECT_FALSE(ingame.optionToggle->IsOn());
+  EXPECT_EQ(ingame.model.tileChecker.At(0, 0), pixeltale::kCellEmpty) << "the panel took the tap";
+  if (ingame.optionToggle->IsOn()) Tap(puzzle, backdrop);
+  EXPECT_FALSE(ingame.optionToggle->IsOn()) << "the backdrop closes the panel";
   puzzle.app.Frames(30);
   EXPECT_FALSE(ingame.options->GetNode().ActiveSelf());
   Tap(puzzle, cell);
