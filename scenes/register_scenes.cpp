@@ -18,7 +18,7 @@
 #include "scenes/menus/review_popup_content.h"
 #include "scenes/preprocessing_scene.h"
 #include "scenes/showcase/showcase_scene.h"
-#include "scenes/story/stand_in_chapter_scene.h"
+#include "scenes/story/chapter_scene.h"
 #include "scenes/tutorial/how_to_scene.h"
 
 namespace pixeltale {
@@ -40,9 +40,7 @@ void RegisterScenes(engine::World& world) {
   world.Scenes().Register(kShowcaseSceneName, BuildShowcaseScene);
   world.Scenes().Register(scenes::kCollectionBook, BuildCollectionBookScene);
   for (const auto& episode : Episodes())
-    world.Scenes().Register(episode.scene, [scene = std::string(episode.scene)](engine::World& w) {
-      BuildStandInChapterScene(w, scene);
-    });
+    world.Scenes().Register(episode.scene, [index = episode.index](engine::World& w) { BuildChapterScene(w, index); });
 }
 
 }  // namespace pixeltale

@@ -5,6 +5,7 @@
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "game/menus/tile_plan.h"
 #include "game/services/sound_manager.h"
@@ -12,6 +13,8 @@
 #include "game/state/user_database.h"
 #include "game/story/big_map_popup.h"
 #include "game/story/chapter.h"
+#include "game/ui/popup.h"
+#include "game/ui/tweens.h"
 
 namespace pixeltale {
 
@@ -33,6 +36,10 @@ void StageButton::OnStart() {
                                                            : std::to_string(solved) + "/" + std::to_string(tiles);
   }
   engine::Handle<StageButton> self(this);
+  if (_foldToggle)
+    _foldToggle->onValueChanged.AddListener([self](bool bOn) {
+      if (self) self->FoldToggle(bOn);
+    });
   if (_boardImage)
     _boardImage->onClick.AddListener([self] {
       if (self) self->PopupStage();
@@ -46,6 +53,21 @@ void StageButton::PopupStage() {
   if (!_bigMapPopup) return;
   _bigMapPopup->GetNode().SetActive(true);
   _bigMapPopup->Open({});
+}
+
+void StageButton::FoldToggle(bool bOn) {
+  SoundManager::Instance().PlaySFX("Button", false, 0);
+  if (_foldToggle) {
+    engine::Node& mark = _foldToggle->GetNode();
+    GetWorld().GetTweens().Kill(mark);
+    tweens::RotateTo(GetWorld(), mark, bOn ? 0 : kFoldedDegrees, kFoldSeconds);
+  }
+  Popup* card = _boardImage ? _boardImage->GetNode().GetComponent<Popup>() : nullptr;
+  if (!card) return;
+  if (bOn)
+    card->Open({});
+  else
+    card->Close({});
 }
 
 }  // namespace pixeltale

@@ -91,7 +91,7 @@ TEST_F(DreamyTest, AnEpisodeChosenInTheHubPlaysFromTheHeadOfItsChain) {
   EXPECT_EQ(game.PrevSceneName, "Main");
   for (int i = 0; i < 300 && app.World().ActiveSceneName() == "Main"; ++i) app.Frames(1);
   EXPECT_EQ(app.World().ActiveSceneName(), "Chapter1_4") << "after the camera move and the fade";
-  app.Frames(120);
+  for (int i = 0; i < 400 && app.World().ActiveSceneName() == "Chapter1_4"; ++i) app.Frames(1);  // it walks through
   EXPECT_EQ(app.World().ActiveSceneName(), "Chapter1_5") << "the chain plays its way on";
 }
 

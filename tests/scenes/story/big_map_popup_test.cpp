@@ -58,7 +58,7 @@ struct BigMapPopupTest : ::testing::Test {
 
 TEST_F(BigMapPopupTest, FirstStoryPictureRevealsATileSolvedSinceAndOffersOnlyItsThreeTiles) {
   app.World().LoadSceneNow("Chapter1_1");
-  app.Frames(40);
+  app.Frames(120);  // the episode settles, then its panel unfolds the picture's card
   auto* stage = app.World().FindByName("Stage10001");
   ASSERT_NE(stage, nullptr);
   menu_testing::Tap(app, *stage, 40);
@@ -117,7 +117,7 @@ TEST_F(BigMapPopupTest, CompletingThePictureShowsItsIllustrationAndClosingMovesT
   app.Frames(50);
   const int index = pixeltale::StoryPictureIndex(10004);
   EXPECT_FALSE(UserDatabase::GetUserData().chapterClearAnimList[index]) << "its clear animation has played";
-  app.Frames(40);
+  for (int i = 0; i < 300 && app.World().ActiveSceneName() == "Chapter1_2"; ++i) app.Frames(1);  // its exit animation
   EXPECT_EQ(app.World().ActiveSceneName(), "CutScene2") << "the episode moved the story on";
 
   // Opened and closed again later: the episode's panel comes back instead.
