@@ -14,7 +14,8 @@ class Resources;
 // The art of the story scenes (the thirteen episodes, the intros, the cut scenes and the endings):
 // their illustrated backgrounds and the recurring characters, as node trees that a scene builder
 // hangs under its own nodes and that animation clips drive by path. The pictures are made by the
-// content tools (assets/story/) and decoded once per run.
+// content tools (assets/story/), decoded when a scene builds them and let go with the last scene
+// that shows them.
 //
 // World units: 100 image pixels per unit at scale 1. A story camera is orthographic with size 7.3,
 // so a screen shows 14.6 units of height and 14.6 x aspect of width (8.2 on a 1080 x 1920 phone,

@@ -11,8 +11,8 @@ class Resources;
 
 namespace pixeltale::story_art {
 
-// A picture of assets/story/, decoded once per run and shared, smoothly filtered; null (with a log
-// line) when it is missing or unreadable.
+// A picture of assets/story/, decoded when first shown and shared while shown, smoothly filtered;
+// null (with a log line) when it is missing or unreadable.
 std::shared_ptr<engine::Image> LoadStoryImage(const engine::Resources& resources, const std::string& path);
 
 }  // namespace pixeltale::story_art

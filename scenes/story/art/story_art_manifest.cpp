@@ -33,7 +33,8 @@ SceneArt ReadScene(const Json& json) {
     art.parallax = layer.value("parallax", art.parallax);
     if (art.pixelsPerUnit > 0 && !art.image.empty()) scene.layers.push_back(std::move(art));
   }
-  for (const auto& [name, point] : json.value("spots", Json::object()).items()) scene.spots[name] = ReadPoint(point);
+  const Json spots = json.value("spots", Json::object());
+  for (const auto& [name, point] : spots.items()) scene.spots[name] = ReadPoint(point);
   return scene;
 }
 

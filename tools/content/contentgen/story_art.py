@@ -1,11 +1,18 @@
-"""Writes the story scenes' art into assets/story/: the cast, the backdrops and story_art.json."""
-import json
+"""Writes the story scenes' art into assets/story/: the cast, the backdrops and story_art.json.
 
-from .paths import ASSETS
+    /usr/bin/python3 -m contentgen.story_art [SCENE ...]   (from tools/content; default: all)
+"""
+import json
+import sys
+
+from .paths import ASSETS, OUT_DIR
 from .story_cast import DrawCast
+from .story_cinematics import CINEMATICS
+from .story_episodes import EPISODES
 
 STORY_DIR = ASSETS / "story"
 MANIFEST = STORY_DIR / "story_art.json"
+SCENES = {**EPISODES, **CINEMATICS}
 
 
 def _Save(image, relative):
@@ -29,12 +36,59 @@ def _WriteCast():
     return entries
 
 
-def main():
-    manifest = {"scenes": {}, "cast": _WriteCast()}
+def _WriteScene(name, canvas):
+    layers = []
+    for layer in canvas.layers:
+        image = layer.Finished()
+        layers.append({
+            "name": layer.name,
+            "image": _Save(image, f"story/backdrops/{name}/{layer.name.lower()}.png"),
+            "centre": [round((layer.left + layer.right) / 2, 3), round((layer.bottom + layer.top) / 2, 3)],
+            "pixelsPerUnit": layer.pixelsPerUnit,
+            "parallax": layer.parallax,
+        })
+    return {"width": canvas.width, "top": canvas.top, "bottom": canvas.bottom, "layers": layers,
+            "spots": {k: list(v) for k, v in canvas.spots.items()}}
+
+
+def _Preview(name, entry):
+    """The layers flattened at camera x = 0, for a quick look without the game."""
+    from PIL import Image
+    first = Image.open(ASSETS / entry["layers"][0]["image"])
+    ppu = 50
+    width = round((canvasWidth := entry["width"] + 6.4) * ppu)
+    height = round((entry["top"] - entry["bottom"] + 3.4) * ppu)
+    sheet = Image.new("RGBA", (width, height), (0, 0, 0, 255))
+    for layer in entry["layers"]:
+        image = Image.open(ASSETS / layer["image"]).convert("RGBA")
+        scale = ppu / layer["pixelsPerUnit"]
+        image = image.resize((round(image.width * scale), round(image.height * scale)), Image.LANCZOS)
+        cx, cy = layer["centre"]
+        x = round((cx + canvasWidth / 2) * ppu - image.width / 2)
+        y = round((entry["top"] + 1.7 - cy) * ppu - image.height / 2)
+        sheet.alpha_composite(image, (max(0, x), max(0, y)))
+    del first
+    OUT_DIR.mkdir(parents=True, exist_ok=True)
+    sheet.save(OUT_DIR / f"story_{name}.png")
+
+
+def main(argv):
+    chosen = argv or list(SCENES)
+    unknown = [n for n in chosen if n not in SCENES]
+    if unknown:
+        print(f"error: no such story scene: {', '.join(unknown)}", file=sys.stderr)
+        return 2
+    manifest = json.loads(MANIFEST.read_text(encoding="utf-8")) if MANIFEST.exists() else {"scenes": {}}
+    manifest["cast"] = _WriteCast()
+    for name in chosen:
+        manifest["scenes"][name] = _WriteScene(name, SCENES[name]())
+        _Preview(name, manifest["scenes"][name])
+        print(f"  {name}: {len(manifest['scenes'][name]['layers'])} layers")
     MANIFEST.parent.mkdir(parents=True, exist_ok=True)
     MANIFEST.write_text(json.dumps(manifest, indent=1, sort_keys=True) + "\n", encoding="utf-8")
     print(f"story art: {len(manifest['cast'])} characters, {len(manifest['scenes'])} backdrops")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv[1:]))

@@ -40,7 +40,9 @@ TEST_F(StoryCastTest, EveryCastMemberStandsOnItsFeetAtTheAskedHeightWithItsNamed
     // A blink or sleep turns the lids on; they start open-eyed.
     engine::Node* lids = character.Find("Body/Lids");
     EXPECT_EQ(lids != nullptr, withLids.count(name) == 1);
-    if (lids) EXPECT_FALSE(lids->ActiveSelf());
+    if (lids) {
+      EXPECT_FALSE(lids->ActiveSelf());
+    }
     EXPECT_EQ(character.Find("Body/Glow") != nullptr, withGlow.count(name) == 1);
   }
 }
