@@ -17,6 +17,7 @@ namespace pixeltale {
 
 bool UserDatabase::bEncryption = true;
 int UserDatabase::failedSaves = 0;
+int UserDatabase::rejectedCloudCopies = 0;
 
 namespace {
 
@@ -89,6 +90,8 @@ bool UserDatabase::SaveUserData(bool bSaveToCloud, Callback callback) {
 
 int UserDatabase::FailedSaves() { return failedSaves; }
 
+int UserDatabase::RejectedCloudCopies() { return rejectedCloudCopies; }
+
 void UserDatabase::LoadUserData() {
   UserData& data = GetUserData();
   engine::GuardedFile* source = File();
@@ -115,6 +118,7 @@ void UserDatabase::SetData(const std::string& cloudData) {
   UserData cloud = CreateDefaultUserData();
   if (!ReadUserDataJson(cloudData, cloud, "cloud save")) {
     engine::Log::Warning("cloud save not merged; the local record is unchanged");
+    ++rejectedCloudCopies;
     CloudSave::Current().FinishLoad(false);
     return;
   }

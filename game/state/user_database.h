@@ -34,6 +34,9 @@ class UserDatabase {
   static bool SaveUserData(bool bSaveToCloud, Callback callback = {});
   // Saves that could not be written since the program started.
   static int FailedSaves();
+  // Cloud copies handed over since the program started that could not be read and were left
+  // unmerged.
+  static int RejectedCloudCopies();
   // Reads the file into the current record. A file that could not be read completely is copied
   // aside so the next save does not erase it; then the record is the last good copy with what
   // could be read of the file over it (without a copy: the defaults under it).
@@ -52,6 +55,7 @@ class UserDatabase {
 
  private:
   static int failedSaves;
+  static int rejectedCloudCopies;
 };
 
 }  // namespace pixeltale

@@ -49,8 +49,27 @@ const LocalizedText kAdviceText{
     .es = "Comprueba el espacio libre del dispositivo.",
 };
 
-engine::Label& AddLine(Node& card, const char* name, const LocalizedText& text, float y, float height, float size,
-                       Color color) {
+const LocalizedText kCloudTitleText{
+    .en = "The cloud copy was not used",
+    .fr = "Copie en ligne non utilisée",
+    .de = "Cloud-Kopie nicht übernommen",
+    .ja = "クラウドのコピーは使われませんでした",
+    .ko = "클라우드 사본을 쓰지 않았어요",
+    .ru = "Облачная копия не использована",
+    .es = "No se usó la copia de la nube",
+};
+const LocalizedText kCloudAdviceText{
+    .en = "It could not be read. Your progress on this device is kept.",
+    .fr = "Elle est illisible. Votre progression sur l'appareil est conservée.",
+    .de = "Sie war nicht lesbar. Dein Fortschritt hier bleibt erhalten.",
+    .ja = "読みこめませんでした。この端末の進行状況はそのままです。",
+    .ko = "읽을 수 없었어요. 이 기기의 진행 상황은 그대로예요.",
+    .ru = "Её не удалось прочитать. Прогресс на устройстве сохранён.",
+    .es = "No se pudo leer. Tu progreso en este dispositivo se conserva.",
+};
+
+LocalizedLabel& AddLine(Node& card, const char* name, const LocalizedText& text, float y, float height, float size,
+                        Color color) {
   Node& node = card.CreateChild(name);
   auto& rect = ui::AddRect(node, {0, 0.5f}, {kTextLeft, y}, {kCardSize.x - kTextLeft - 40, height});
   rect.SetPivot({0, 0.5f});
@@ -62,7 +81,7 @@ engine::Label& AddLine(Node& card, const char* name, const LocalizedText& text, 
   auto& localized = node.AddComponent<LocalizedLabel>();
   localized.text = text;
   localized.label = &label;
-  return label;
+  return localized;
 }
 
 }  // namespace
@@ -104,8 +123,10 @@ void BuildSaveFailureNotice(SaveFailureNotice& controller) {
   ui::AddRect(bang, {0.5f, 0.5f}, {0, 4}, {kMarkDiameter, kMarkDiameter});
   ui::AddLabel(bang, "!", 80, kTitle);
 
-  AddLine(card, "Title", kTitleText, 30, 70, 46, kTitle);
-  AddLine(card, "Advice", kAdviceText, -40, 56, 34, kAdvice);
+  controller.title = &AddLine(card, "Title", kTitleText, 30, 70, 46, kTitle);
+  controller.advice = &AddLine(card, "Advice", kAdviceText, -40, 56, 34, kAdvice);
+  controller.saveFailed = {kTitleText, kAdviceText};
+  controller.cloudCopyRejected = {kCloudTitleText, kCloudAdviceText};
 
   notice.SetActive(false);
   controller.notice = &notice;

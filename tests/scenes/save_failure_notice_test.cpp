@@ -10,6 +10,8 @@
 #include "engine/core/services.h"
 #include "engine/ui/label.h"
 #include "game/state/language.h"
+#include "game/state/user_database.h"
+#include "game/ui/localized_text.h"
 #include "game/ui/save_failure_notice.h"
 #include "scenes/register_scenes.h"
 #include "tests/support/headless_app.h"
@@ -53,6 +55,32 @@ TEST(SaveFailureNoticeTest, FirstFailedSaveIsToldOnceInThePlayersLanguage) {
   app.World().LoadSceneNow("Main");
   app.Frames(30);
   EXPECT_FALSE(notice.notice->ActiveInHierarchy()) << "told once a run";
+}
+
+// A cloud copy that does not read is left unmerged, and the player hears so once a run.
+TEST(SaveFailureNoticeTest, ACloudCopyThatDoesNotReadIsToldOnceAndTheProgressStays) {
+  testing_support::HeadlessApp app;
+  pixeltale::RegisterScenes(app.World());
+  SaveFailureNotice& notice = SaveFailureNotice::Instance();
+  app.World().LoadSceneNow("Main");
+  pixeltale::UserDatabase::SetDataFolder(app.data.Path());
+  pixeltale::UserDatabase::GetUserData().hint = 6;
+  app.Frames(5);
+
+  pixeltale::UserDatabase::SetData("<html><body>502 Bad Gateway</body></html>");
+  app.Frames(5);
+  EXPECT_EQ(pixeltale::UserDatabase::GetUserData().hint, 6);
+  ASSERT_TRUE(notice.notice && notice.notice->ActiveInHierarchy());
+  EXPECT_TRUE(notice.WasCloudCopyRejectionShown());
+  EXPECT_FALSE(notice.WasShown()) << "saving still works";
+  EXPECT_EQ(notice.title->label->text, notice.cloudCopyRejected.title.en);
+
+  float seconds = SaveFailureNotice::kFadeInSeconds + SaveFailureNotice::kShownSeconds + SaveFailureNotice::kFadeOutSeconds;
+  app.Frames(static_cast<int>(seconds * 60) + 10);
+  pixeltale::UserDatabase::SetData("not json either");
+  app.Frames(5);
+  EXPECT_FALSE(notice.notice->ActiveInHierarchy()) << "told once a run";
+  pixeltale::UserDatabase::SetDataFolder({});
 }
 
 // A run whose saves failed ends with exit status 3, so scripts and tools see it.
