@@ -6,6 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "game/board/board_cell_point.h"
 #include "game/board/ingame_gestures.h"
 #include "game/puzzle/ingame.h"
@@ -116,6 +118,32 @@ TEST_F(IngameMagnifierTest, GlassSelectsHandleMovesTapBringsAndReleaseSnaps) {
   Finger(&engine::Input::FingerUp, Cell(1.2f, 8.4f));
   ExpectCrossedExactly({}, before);
   ExpectGlassOnCellCentre({1, 8});
+}
+
+TEST_F(IngameMagnifierTest, StylusLiftedOverPenCancelMarksNothingAndTheFocusReturnsUnderTheGlass) {
+  auto before = ingame->model.tileChecker;
+  auto stylus = [&](Vec2 at, int button) {  // button: 1 down, -1 up, 0 move only
+    puzzle.app.platform.Next([=](engine::Input& in) {
+      in.SetPointingDeviceName("Pen");
+      in.MouseMove(at);
+      if (button != 0) in.MouseButtonChange(0, button > 0);
+    });
+    puzzle.app.Frames(1);
+  };
+  stylus(Cell(5, 5), 1);
+  stylus(Cell(6, 5), 0);
+  stylus(Cell(7, 5), 0);
+  ASSERT_TRUE(ingame->penCancel->GetNode().ActiveSelf()) << "shown while the glass drags a selection";
+  engine::UiRect& area = ingame->penCancel->GetUiRect();
+  Vec2 cancelAt = area.LocalToScreen().Apply(area.LocalRect().Center());
+  stylus(cancelAt, 0);
+  stylus(cancelAt, -1);
+  ExpectCrossedExactly({}, before);
+  EXPECT_FALSE(ingame->penCancel->GetNode().ActiveSelf());
+  EXPECT_FALSE(ingame->bTouchMagnifyGlass);
+  IndexPair glass = ingame->GlassIndex();
+  ASSERT_TRUE(ingame->verticalFocusLine->ActiveSelf());
+  EXPECT_NEAR(ToScreen(ingame->verticalFocusLine->Position()).x, Cell(static_cast<float>(glass.x), 0).x, 0.5f);
 }
 
 TEST_F(IngameMagnifierTest, SwitchingOnResetsTheZoomAndAHintSwitchesItOff) {
