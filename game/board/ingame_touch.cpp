@@ -11,6 +11,7 @@
 #include "game/puzzle/ingame.h"
 #include "game/services/sound_manager.h"
 #include "game/state/preference_keys.h"
+#include "game/tutorial/option_zoom.h"
 #include "game/ui/popup.h"
 
 namespace pixeltale {
@@ -95,8 +96,10 @@ void HoldZoomed(Ingame& ingame, const BoardPointer& pointer, engine::Vec2 world)
     case DragMode::None:
       ingame.pressedTime += ingame.GetWorld().GetClock().deltaTime;
       if (ingame.pressedTime >= ingame.pressedThreadHold) {
+        HideZoomTutorialAtLastStep(ingame.zoomTuto.Get());
         StartSelection(ingame);
       } else if (engine::Vec2::Distance(ingame.initialTouchPos, ingame.currentTouchPos) > ingame.tileMoveThreadHold) {
+        AdvanceZoomTutorial(ingame.zoomTuto.Get(), 1);
         ingame.dragMode = DragMode::TileMove;
         ingame.initialBoardPos = BoardNode(ingame).Position().XY();
       }

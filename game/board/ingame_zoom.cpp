@@ -8,6 +8,7 @@
 #include "game/board/ingame_gestures.h"
 #include "game/puzzle/ingame.h"
 #include "game/state/preference_keys.h"
+#include "game/tutorial/option_zoom.h"
 
 namespace pixeltale {
 
@@ -35,6 +36,7 @@ void RelayoutAfterPan(Ingame& ingame) {
 }
 
 void ZoomBoardAbout(Ingame& ingame, float scale, engine::Vec2 anchor, engine::Vec2 anchorToBoard) {
+  AdvanceZoomTutorial(ingame.zoomTuto.Get(), 0);
   if (scale < 1)
     scale = 1;
   else if (scale > MaxZoom(ingame))

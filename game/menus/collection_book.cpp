@@ -164,26 +164,11 @@ void CollectionBook::CloseButton() {
 }
 
 void CollectionBook::OnUpdate() {
-  const engine::Input& input = GetWorld().GetServices().input;
-  const bool bPopupShown = _afterStoryPopup && _afterStoryPopup->GetNode().ActiveInHierarchy();
-  if (input.KeyDown(engine::Key::Escape)) {
-    if (bPopupShown)
-      _afterStoryPopup->CloseButton();
-    else
-      CloseButton();
-    return;
-  }
-  if (bPopupShown || input.TouchCount() != 1) return;
-  const engine::Touch& touch = input.GetTouch(0);
-  if (touch.phase == engine::TouchPhase::Began) {
-    bSwiping = true;
-    swipeStartX = touch.position.x;
-  } else if (touch.phase == engine::TouchPhase::Ended && bSwiping) {
-    bSwiping = false;
-    const float moved = touch.position.x - swipeStartX;
-    if (moved <= -kSwipePixels) NextButtonEvent();
-    if (moved >= kSwipePixels) PrevButtonEvent();
-  }
+  if (!GetWorld().GetServices().input.KeyDown(engine::Key::Escape)) return;
+  if (_afterStoryPopup && _afterStoryPopup->GetNode().ActiveInHierarchy())
+    _afterStoryPopup->CloseButton();
+  else
+    CloseButton();
 }
 
 }  // namespace pixeltale

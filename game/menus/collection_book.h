@@ -44,8 +44,6 @@ class CollectionBook : public engine::Behaviour {
 
   static constexpr float kFadeSeconds = 0.5f;
   static constexpr float kFlashSeconds = 0.2f;
-  // A swipe this long, in screen pixels, turns the page.
-  static constexpr float kSwipePixels = 120;
 
  protected:
   void OnStart() override;
@@ -59,8 +57,6 @@ class CollectionBook : public engine::Behaviour {
   void Turn(int step);
   void SetIllustration(int index, bool bRunning);
   bool bLeaving = false;
-  bool bSwiping = false;
-  float swipeStartX = 0;
 };
 
 }  // namespace pixeltale

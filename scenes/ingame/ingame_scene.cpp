@@ -21,10 +21,12 @@
 #include "game/board/canvas_manager.h"
 #include "game/menus/not_enough_hint.h"
 #include "game/puzzle/ingame.h"
+#include "game/ui/collision_fade.h"
 #include "scenes/common/procedural_images.h"
 #include "scenes/common/ui_builders.h"
 #include "scenes/ingame/autoplay_overlay.h"
 #include "scenes/ingame/board_art.h"
+#include "scenes/ingame/board_fade.h"
 #include "scenes/ingame/control_art.h"
 #include "scenes/ingame/ingame_option_panel.h"
 #include "scenes/ingame/ingame_palette.h"
@@ -32,6 +34,8 @@
 #include "scenes/ingame/pen_cancel_area.h"
 #include "scenes/ingame/result_boards_scene.h"
 #include "scenes/menus/not_enough_hint_content.h"
+#include "scenes/tutorial/option_tutorial_content.h"
+#include "scenes/tutorial/zoom_tutorial_content.h"
 
 namespace pixeltale {
 
@@ -179,6 +183,7 @@ void BuildIngameScene(engine::World& world) {
   auto& fillRenderer = fill.AddComponent<engine::SpriteRenderer>();
   fillRenderer.sortingOrder = kFillOrder;
   fill.AddComponent<engine::BoxCollider>();
+  fill.SetTag(CollisionFade::kBoardTag);
   Node& cross = fill.CreateChild("XTile");
   auto& crossRenderer = cross.AddComponent<engine::SpriteRenderer>();
   Node& back = fill.CreateChild("BackBoard");
@@ -318,8 +323,12 @@ void BuildIngameScene(engine::World& world) {
   for (Node* control : {&backButton, &optionButton, &hintButton, &fillPen.GetNode(), &crossPen.GetNode(),
                         &undoButton, &redoButton})
     ingame.layoutControls.emplace_back(control->GetComponent<engine::UiRect>());
+  for (Node* control : {&hintButton, &fillPen.GetNode(), &crossPen.GetNode(), &undoButton, &redoButton})
+    FadeUnderBoard(*control, control == &hintButton ? hintButton.GetComponent<engine::Button>() : nullptr);
   // Over the whole screen, so that its backdrop dims what lies beyond a narrow safe area too.
   BuildIngameOptionPanel(canvasNode, ingame);
+  ingame.tutorial = &BuildOptionTutorial(canvasNode, ingame);
+  BuildZoomTutorial(safeNode, ingame);
   ResultBoards resultBoards = BuildResultBoards(world, safeNode);
   ingame.showSuccessBoard = resultBoards.showSuccessBoard;
   ingame.showFailBoard = resultBoards.showFailBoard;

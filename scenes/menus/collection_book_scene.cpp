@@ -17,6 +17,7 @@
 #include "game/menus/collection_book.h"
 #include "game/state/image_info_manager.h"
 #include "game/story/story_pictures.h"
+#include "game/ui/touch_slide.h"
 #include "scenes/common/image_cache.h"
 #include "scenes/common/procedural_images.h"
 #include "scenes/common/ui_builders.h"
@@ -143,6 +144,14 @@ void BuildCollectionBookScene(engine::World& world) {
   book._closeButton = &menus::MakeRoundButton(board, "CloseButton", art::CrossMark(128, 16, Color::White()), {1, 1},
                                               {-20, -20}, 110, menus::kAccent, Color::White());
   book._afterStoryPopup = &MakeAfterStoryPopup(safeArea);
+  auto& swipe = board.AddComponent<TouchSlide>();
+  engine::Handle<CollectionBook> bookHandle(book);
+  swipe.onPrevious = [bookHandle] {
+    if (bookHandle) bookHandle->PrevButtonEvent();
+  };
+  swipe.onNext = [bookHandle] {
+    if (bookHandle) bookHandle->NextButtonEvent();
+  };
 
   Node& cover = world.CreateNode("Fade", parts.canvas);
   cover.AddComponent<engine::UiRect>().Stretch();

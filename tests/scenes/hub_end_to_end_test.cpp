@@ -59,7 +59,8 @@ TEST(HubEndToEndTest, FirstPuzzleFromTheFirstScreen) {
                    "tap MainToggle\nwait 30\ntap JournyToggle\nwait 30\n"
                    "tap Normal10Button\nwait 170\n"         // the camera moves; first time: how-to pages
                    "tap CloseButton\nwait 90\n"             // the pages closed: the hub, straight to the stage list
-                   "tap Stage\nwait 3\n" +
+                   "tap Stage\nwait 80\n"
+                   "tap TutorialNext\nwait 20\ntap TutorialSkip\nwait 20\n" +  // the first puzzle's option tutorial
                        solve +
                        "wait 150\ntap ListButton\nwait 120\n");
   ASSERT_TRUE(first.is_object());

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -42,6 +43,7 @@ class IngameTouchTest : public ::testing::Test {
     app.reset();  // one world at a time: the old one must be gone before the next is made
     app = std::make_unique<testing_support::HeadlessApp>();
     pixeltale::RegisterScenes(app->World());
+    for (const char* seen : {"Tutorial", "ZoomTuto"}) app->World().GetServices().preferences.SetInt(seen, 0);
     auto& game = pixeltale::GameManager::Instance();
     game.ImageKey = key;
     game.GridIndex = 0;
@@ -386,6 +388,9 @@ TEST(InputScriptRunTest, HeadlessRunnerPlaysAScriptAndRejectsAMalformedOne) {
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   };
   std::string err;
+  std::filesystem::create_directories(dir.Path() + "/data");
+  // The first-play tutorials are done; their overlays would cover the board.
+  std::ofstream(dir.Path() + "/data/preferences.json") << R"({"Tutorial": 0, "ZoomTuto": 0})";
   ASSERT_EQ(run("# a run of three\nwait 3\ndown CELL 2 3\nmove CELL 3 3\nmove CELL 4 3\nup CELL 4 3\n", err), 0) << err;
   nlohmann::json state = nlohmann::json::parse(std::ifstream(dir.Path() + "/state.json"));
   // Row 3 of this picture is a run of nine from the left edge; its last cell starts crossed.

@@ -1,5 +1,7 @@
 #include "tests/support/opened_puzzle.h"
 
+#include "engine/core/services.h"
+#include "engine/core/world.h"
 #include "game/puzzle/ingame.h"
 #include "game/state/game_manager.h"
 #include "game/state/user_database.h"
@@ -24,6 +26,10 @@ OpenedPuzzle::OpenedPuzzle(int key, int tile, const char* from, int width, int h
   game.GridIndex = tile;
   game.PrevSceneName = from;
   game.ClearKeys.clear();
+  // A player who has seen the first-play tutorials: their overlays would cover the board.
+  auto& preferences = app.World().GetServices().preferences;
+  for (const char* seen : {"Tutorial", "ZoomTuto"})
+    if (!preferences.HasKey(seen)) preferences.SetInt(seen, 0);
   Reopen();
 }
 

@@ -68,6 +68,26 @@ TEST_F(CollectionBookTest, UnsolvedPicturesAreCoveredAndPagingStopsAtTheEnds) {
   EXPECT_EQ(book._pageText->text, "18/18");
 }
 
+TEST_F(CollectionBookTest, SwipesOverThePictureTurnThePages) {
+  CollectionBook& book = Open(pixeltale::E_Part::Part1, "Main");
+  auto swipe = [&](float fromX, float toX) {
+    const float y = 1300;  // over the picture
+    app.platform.Next([=](engine::Input& input) { input.FingerDown(0, {fromX, y}); });
+    app.Frames(1);
+    app.platform.Next([=](engine::Input& input) { input.FingerMove(0, {(fromX + toX) / 2, y}); });
+    app.Frames(1);
+    app.platform.Next([=](engine::Input& input) { input.FingerUp(0, {toX, y}); });
+    app.Frames(2);
+  };
+  swipe(800, 300);
+  EXPECT_EQ(book.currentPage, 1) << "to the left: on";
+  swipe(800, 300);
+  swipe(300, 800);
+  EXPECT_EQ(book.currentPage, 1) << "to the right: back";
+  swipe(540, 542);
+  EXPECT_EQ(book.currentPage, 1) << "a tap turns nothing";
+}
+
 TEST_F(CollectionBookTest, SolvedPictureShowsItsStoryAndEpilogueAndTheBookReturnsWhereItCameFrom) {
   UserDatabase::GetUserData().FindMapData(20006)->bClear = true;
   UserDatabase::GetUserData().FindMapData(20005)->bClear = true;

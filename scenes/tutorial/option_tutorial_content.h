@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+namespace pixeltale {
+
+class Ingame;
+
+// The option tutorial over the puzzle scene's canvas, hidden: one page per switch row the
+// option panel holds when this runs, then the closing card. Build it after the panel.
+engine::Node& BuildOptionTutorial(engine::Node& canvas, Ingame& ingame);
+
+}  // namespace pixeltale

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+namespace pixeltale {
+
+class Ingame;
+
+// The zoom tutorial card near the top of the puzzle screen, hidden. It takes no touches but its
+// buttons', so the gestures it teaches reach the board through it.
+engine::Node& BuildZoomTutorial(engine::Node& safeArea, Ingame& ingame);
+
+}  // namespace pixeltale
