@@ -114,6 +114,23 @@ def drag(browser, cells, steps_between=3):
     browser.touch("touchEnd", [])
 
 
+def skip_first_play_tutorial(browser, state):
+    """A fresh page's first puzzle opens with the option tutorial over the board: its skip button ends it."""
+    skip = next((c["rect"] for c in state.get("ui", []) if c["name"] == "TutorialSkip"), None)
+    if not skip:
+        return
+    x, y = browser.evaluate(f"""(function() {{
+      var canvas = document.getElementById("canvas"), ratio = canvas.width / canvas.clientWidth;
+      return [{skip[0] + skip[2] / 2} / ratio, (canvas.height - {skip[1] + skip[3] / 2}) / ratio];
+    }})()""")
+    browser.touch("touchStart", [(x, y, 1)])
+    time.sleep(0.05)
+    browser.touch("touchEnd", [])
+    browser.wait_for(BOARD_STATE.replace("return state.ingame && state.ingame.bPlayingGame ? state : null",
+                                         "return !state.ui.some(function(c) { return c.name == 'TutorialSkip' || c.name == 'MusicToggle'; })"),
+                     timeout=20, what="the option tutorial and the panel it opened to close")
+
+
 def filled(run):
     """An expression: the board's cells of the run are all filled."""
     return BOARD_STATE.replace("return state.ingame && state.ingame.bPlayingGame ? state : null",
@@ -124,6 +141,7 @@ def filled(run):
 def drag_and_reload(browser, base):
     browser.navigate(base + f"?puzzle={PUZZLE}")
     state = board(browser)
+    skip_first_play_tutorial(browser, state)
     run = determined_run(state)
     drag(browser, run)
     browser.wait_for(filled(run), timeout=20, what=f"the dragged run {run} to be filled")
@@ -148,6 +166,9 @@ def refused_storage(base):
         notice = browser.wait_for("(function() { var n = document.getElementById('notice');"
                                   " return n && n.style.display === 'flex' && n.textContent; })()", timeout=20,
                                   what="the notice that progress will not be kept")
+        # The notice lies over the top of the page, where the tutorial's skip button is.
+        browser.evaluate("document.querySelector('#notice button').click()")
+        skip_first_play_tutorial(browser, state)
         run = determined_run(state)
         drag(browser, run)
         browser.wait_for(filled(run), timeout=20, what="the dragged run to be filled without storage")
@@ -185,6 +206,7 @@ def measure(site, base):
     try:
         browser.navigate(base + "?puzzle=3001")
         state = board(browser)
+        skip_first_play_tutorial(browser, state)
         size = state["ingame"]["size"]
         width = browser.evaluate("document.getElementById('canvas').width + 'x' + document.getElementById('canvas').height")
         start = browser.evaluate("Module.pixeltaleFrameTimes.length")
