@@ -84,12 +84,12 @@ void Ingame::KeyboardArrows() {
       break;
     }
   if (!held) {
-    controlPadKeyDelay = 0;
+    keyboardKeyDelay = 0;
     return;
   }
-  controlPadKeyDelay -= world.GetClock().deltaTime;
-  if (controlPadKeyDelay > 0) return;
-  controlPadKeyDelay = RepeatDelay(world.GetServices().preferences.GetInt(prefs::kControlPadSpeed, 1));
+  keyboardKeyDelay -= world.GetClock().deltaTime;
+  if (keyboardKeyDelay > 0) return;
+  keyboardKeyDelay = RepeatDelay(world.GetServices().preferences.GetInt(prefs::kControlPadSpeed, 1));
 
   bool bFresh = !currentTouchIndexOnBoard.IsOnBoard();
   PlaceCursor();

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_rect.h"
+#include "game/board/ingame_connect.h"
 #include "game/puzzle/ingame.h"
 #include "game/services/sound_manager.h"
 #include "game/state/preference_keys.h"
@@ -19,20 +20,6 @@ constexpr float kOptionGrowSeconds = 0.5f;
 
 void Restore(engine::Toggle* toggle, const engine::Preferences& preferences, const char* key) {
   if (toggle) toggle->SetIsOnWithoutNotify(preferences.GetInt(key, 1) == 1);
-}
-
-void Connect(engine::Handle<Ingame> self, engine::Toggle* toggle, void (Ingame::*handler)(bool)) {
-  if (!toggle) return;
-  toggle->onValueChanged.AddListener([self, handler](bool value) {
-    if (self) (self.Get()->*handler)(value);
-  });
-}
-
-void Connect(engine::Handle<Ingame> self, engine::Button* button, void (Ingame::*handler)()) {
-  if (!button) return;
-  button->onClick.AddListener([self, handler] {
-    if (self) (self.Get()->*handler)();
-  });
 }
 
 void PlayButtonSound() { SoundManager::Instance().PlaySFX("Button", false, 0); }
@@ -75,6 +62,7 @@ void Ingame::SetInteractable() {
   Connect(self, resetButton.Get(), &Ingame::ResetButton);
   Connect(self, undoButton.Get(), &Ingame::UndoButton);
   Connect(self, redoButton.Get(), &Ingame::RedoButton);
+  ConnectControlPad();
   RefreshUndoButtons();
 
   // The back key waits for this growth to end before it opens the panel.

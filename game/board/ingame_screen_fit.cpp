@@ -73,7 +73,7 @@ void Ingame::FitBoardToScreen() {
     request.livesStrip = drop + half;
   }
   for (auto& control : layoutControls)
-    if (control) request.controls.push_back(Inset(ControlScreenRect(*control), -kControlGap * unit));
+    if (control && control->GetNode().ActiveInHierarchy()) request.controls.push_back(Inset(ControlScreenRect(*control), -kControlGap * unit));
 
   engine::Rect fitted = FitBoard(request);
   float ortho = boardWorld * screenH / (2 * fitted.width);
@@ -112,6 +112,10 @@ void Ingame::OnScreenChanged() {
   float xScaleMul = canvasManager ? canvasManager->xScaleMul : 1;
   if (uiCamera) uiCamera->orthographicSize = 5 * xScaleMul;
   ReleaseTouchProc();
+  RefitBoard();
+}
+
+void Ingame::RefitBoard() {
   ResetZoom();
   FitBoardToScreen();
   SetHeartTransform();

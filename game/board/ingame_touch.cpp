@@ -171,6 +171,7 @@ engine::Vec2 ScreenToBoardWorld(const Ingame& ingame, engine::Vec2 screen) {
 void Ingame::OnUpdate() {
   // No board input before the board exists, during auto-play and hints, or after the end.
   if (!IsStarted() || !bPlayingGame || bAutoPlay) return;
+  if (IsControlPadOn()) UpdateControlPadEvent();
   TouchProc();
   WheelZoom(*this);
   // An open panel or popup covers the board: no key changes it underneath.

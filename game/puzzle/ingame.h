@@ -38,6 +38,7 @@ class WorldLabel;
 namespace pixeltale {
 
 class CanvasManager;
+class ControlPadKey;
 class Popup;
 
 // A cell index pair; -100 and 100 stand for beyond the left/bottom and right/top edge, -1 for idle.
@@ -46,6 +47,9 @@ struct IndexPair {
   bool operator==(const IndexPair&) const = default;
   bool IsOnBoard() const { return x >= 0 && x <= 99 && y >= 0 && y <= 99; }
 };
+
+// The arrow keys' directions (game/board/cursor_moves.h).
+enum class Arrow;
 
 enum class DragMode { None = 0, FillTile = 1, TileMove = 2 };
 enum class MouseDirection { None = 0, Left = 1, Right = 2, Up = 3, Down = 4 };
@@ -118,6 +122,29 @@ class Ingame : public UIAutoAdjust {
   engine::Handle<engine::Button> undoButton, redoButton;
   UndoHistory undoHistory;
   engine::Handle<engine::Node> zoomTuto;
+
+  // The control pad: four arrow keys move the cursor, the pens become keys that mark it, and
+  // the scroll toggle in the pad's middle switches to extending a run from the start cell.
+  engine::Handle<engine::UiRect> controlPad;
+  engine::Handle<engine::UiRect> hintButton;
+  engine::Handle<engine::Toggle> controlPadToggle;
+  engine::Handle<engine::Toggle> scrollPadToggle;
+  // The pen buttons' keys, shown over them while the pad is on.
+  engine::Handle<ControlPadKey> checkKey, xKey;
+  // The pad's own small popup, opened from the pad, with the speed and side choices.
+  engine::Handle<Popup> controlPadOption;
+  engine::Handle<engine::Button> controlPadOptionButton;
+  engine::Handle<engine::Button> controlPadOptionBackground;
+  // Speed and side choices; the pad's popup and the option panel each have a set.
+  struct ControlPadChoices {
+    engine::Handle<engine::Toggle> controlPadSlowSpeedToggle, controlPadNormalSpeedToggle, controlPadFastSpeedToggle;
+    engine::Handle<engine::Toggle> controlPadLeftPosToggle, controlPadRightPosToggle;
+  };
+  std::vector<ControlPadChoices> controlPadChoices;
+  bool bLeftKeyPressed = false, bRightKeyPressed = false, bUpKeyPressed = false, bDownKeyPressed = false;
+  bool bCheckKeyPressed = false, bXKeyPressed = false;
+  float controlPadKeyDelay = 0;
+  bool bScrollMode = false;
   std::string lineTemplate = "BoardLine";
   std::string guideNumberTemplate = "GuideNumber";
   std::string rowTagTemplate = "RowTag";
@@ -175,7 +202,7 @@ class Ingame : public UIAutoAdjust {
   MouseDirection mouseDirection = MouseDirection::None;
   // Desktop keys: the time to the next step of a held arrow, and the pen key held, if any,
   // whose release marks the run the arrows chose meanwhile.
-  float controlPadKeyDelay = 0;
+  float keyboardKeyDelay = 0;
   enum class KeyPen { None, Fill, Cross };
   KeyPen heldPenKey = KeyPen::None;
 
@@ -218,6 +245,8 @@ class Ingame : public UIAutoAdjust {
   void FitBoardToScreen();
   // The screen changed size (a desktop window resized): everything laid out is laid out again.
   void OnScreenChanged();
+  // The board at home scale, framed again between the controls as they stand now.
+  void RefitBoard();
   void CreateGridLines();
   void CreateGuideNumbers();
   void CreateFocusLine();
@@ -287,6 +316,38 @@ class Ingame : public UIAutoAdjust {
   // The camera that draws the interface: the one given, else the one tagged "UI Camera".
   engine::Camera* UICamera();
 
+  // Control pad.
+  void UpdateControlPadEvent();
+  void ControlPadLeftKey() { bLeftKeyPressed = true; }
+  void ReleaseControlPadLeftKey() { bLeftKeyPressed = false; }
+  void ControlPadRightKey() { bRightKeyPressed = true; }
+  void ReleaseControlPadRightKey() { bRightKeyPressed = false; }
+  void ControlPadUpKey() { bUpKeyPressed = true; }
+  void ReleaseControlPadUpKey() { bUpKeyPressed = false; }
+  void ControlPadDownKey() { bDownKeyPressed = true; }
+  void ReleaseControlPadDownKey() { bDownKeyPressed = false; }
+  void CheckKeyDown();
+  void CheckKeyPressed();
+  void ReleaseCheckKey() { bCheckKeyPressed = false; }
+  void XKeyPointerDown();
+  void XKeyPressed();
+  void ReleaseXKey() { bXKeyPressed = false; }
+  void ControlPadToggle(bool value);
+  void ScrollPadToggle(bool value);
+  void FocusMoveSlowSpeedToggle(bool value);
+  void FocusMoveNormalSpeedToggle(bool value);
+  void FocusMoveFastSpeedToggle(bool value);
+  void LeftUIPositionToggle(bool value);
+  void RightUIPositionToggle(bool value);
+  void ChangeControlPadPosition();
+  void ControlPadOptionButton();
+  void ControlPadOptionBackgroundButton();
+  bool IsControlPadOn() const;
+  // The pad's speed and side choices show the stored values.
+  void SyncControlPadChoices();
+  // Puts the cursor on the top-left cell when it is off the board.
+  void PlaceCursor();
+
   // Touch, zoom and pan.
   void TouchProc();
   // The device's back key: closes the hint popup, else opens or closes the options.
@@ -348,8 +409,15 @@ class Ingame : public UIAutoAdjust {
   void KeyboardPenKeys();
   void KeyboardArrows();
   void KeyboardZoom();
-  // Puts the cursor on the top-left cell when it is off the board.
-  void PlaceCursor();
+  // The pad's connections and its layout as stored, at scene start.
+  void SetControlPad();
+  void ConnectControlPad();
+  // Pad on or off: the pens become keys or toggles again.
+  void SetPenKeys(bool bKeys);
+  // Every control under the board where the stored pad state puts it; sliding there when
+  // bAnimate, and the board framed again for it when bRefit.
+  void PlaceBottomControls(bool bAnimate, bool bRefit);
+  void StepControlPad(Arrow arrow);
   // Pans a zoomed board so that the cursor's cell lies in the board's window.
   void KeepCursorInView();
   void ShowCursorRun();

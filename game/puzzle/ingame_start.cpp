@@ -41,6 +41,8 @@ engine::Routine Ingame::SceneStart() {
   if (engine::Camera* camera = UICamera()) camera->orthographicSize = 5 * xScaleMul;
   if (backgroundTR) backgroundTR->SetLocalScale(backgroundTR->LocalScale() * xScaleMul);
   SetTextures();
+  // The controls under the board take their places first: the board is framed between them.
+  SetControlPad();
   SetBoard();
   SetMagnify();
   SetInteractable();

@@ -15,6 +15,8 @@
 #include "game/ui/popup.h"
 #include "scenes/common/procedural_images.h"
 #include "scenes/common/ui_builders.h"
+#include "scenes/ingame/control_pad_art.h"
+#include "scenes/ingame/control_pad_choices.h"
 #include "scenes/ingame/ingame_palette.h"
 #include "scenes/ingame/magnifier_art.h"
 #include "scenes/menus/menu_art.h"
@@ -34,6 +36,7 @@ constexpr float kBoardFoot = 56;
 constexpr float kBackdropAlpha = 0.45f;
 constexpr int kIconPixels = 128;
 constexpr Vec2 kSwitchSize{112, 64};
+constexpr Vec2 kPadChoicesSize{300, 72};
 
 const LocalizedText kTitle{"Options", "Options", "Optionen", "オプション", "옵션", "Настройки", "Opciones"};
 const LocalizedText kMusic{"Music", "Musique", "Musik", "音楽", "배경음악", "Музыка", "Música"};
@@ -104,7 +107,7 @@ engine::Toggle& SwitchRow(engine::Node& board, const char* name, int index, std:
 }  // namespace
 
 void BuildIngameOptionPanel(engine::Node& parent, Ingame& ingame) {
-  constexpr int kRows = 8;
+  constexpr int kRows = 11;
   const Vec2 boardSize{900, -kFirstRowCentre + kRowStep * (kRows - 1) + kRowSize.y / 2 + kBoardFoot};
   menus::PopupShell shell = menus::MakePopupShell(parent, "OptionPanel", boardSize);
   auto& popup = shell.root->AddComponent<Popup>();
@@ -133,8 +136,15 @@ void BuildIngameOptionPanel(engine::Node& parent, Ingame& ingame) {
   ingame.lifeToggle = &lives;
 
   ingame.magnifyToggle = &SwitchRow(board, "MagnifyToggle", 6, art::MagnifierIcon(kIconPixels), kMagnifier);
+  ingame.controlPadToggle =
+      &SwitchRow(board, "ControlPadToggle", 7, art::PadIcon(kIconPixels, engine::Color::White()), kControlPadCaption);
+  menus::Row speeds = Row(board, "PadSpeedRow", 8, art::SpeedIcon(kIconPixels, 3, engine::Color::White()),
+                          kPadSpeedCaption, kPadChoicesSize);
+  menus::Row sides = Row(board, "PadSideRow", 9, art::PadSideIcon(kIconPixels, true, engine::Color::White()),
+                         kPadSideCaption, kPadChoicesSize);
+  ingame.controlPadChoices.push_back(AddControlPadChoices(speeds.accessory->GetNode(), sides.accessory->GetNode()));
 
-  menus::Row restart = Row(board, "RestartButton", 7, menu_art::ResetArrow(kIconPixels), kRestart, {0, 0});
+  menus::Row restart = Row(board, "RestartButton", 10, menu_art::ResetArrow(kIconPixels), kRestart, {0, 0});
   restart.icon->color = menus::kAccent;
   restart.caption->color = menus::kAccent;
   ingame.resetButton = &restart.node->AddComponent<engine::Button>();

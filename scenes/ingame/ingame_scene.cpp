@@ -28,6 +28,7 @@
 #include "scenes/ingame/board_art.h"
 #include "scenes/ingame/board_fade.h"
 #include "scenes/ingame/control_art.h"
+#include "scenes/ingame/control_pad_scene.h"
 #include "scenes/ingame/ingame_option_panel.h"
 #include "scenes/ingame/ingame_palette.h"
 #include "scenes/ingame/magnifier_scene.h"
@@ -318,6 +319,8 @@ void BuildIngameScene(engine::World& world) {
   ingame.selectionAreaColor = pal::kSelectionArea;
   ingame.selectionAreaOutlineColor = pal::kSelectionOutline;
   ingame.guideNumberColor = pal::kGuideNumber;
+  ingame.hintButton = hintButton.GetComponent<engine::UiRect>();
+  BuildControlPad(safeNode, canvasNode, ingame, fillPen.GetNode(), crossPen.GetNode());
   BuildAutoPlayOverlay(safeNode, ingame);
   // The hint demonstration's stop button takes the pens' place, so the pens stand for it.
   for (Node* control : {&backButton, &optionButton, &hintButton, &fillPen.GetNode(), &crossPen.GetNode(),
