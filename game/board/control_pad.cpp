@@ -155,6 +155,9 @@ void Ingame::ControlPadToggle(bool value) {
   PlayButtonSound();
   Prefs(*this).SetInt(prefs::kControlPad, value ? 1 : 0);
   if (value) {
+    // The pad and the glass exclude each other.
+    if (magnifyToggle && magnifyToggle->IsOn()) magnifyToggle->SetIsOn(false);
+    Prefs(*this).SetInt(prefs::kMagnifying, 0);
     if (controlPadOption) controlPadOption->Off();
     PlaceBottomControls(true, true);
     SetPenKeys(true);

@@ -119,6 +119,9 @@ void Ingame::PlaceBottomControls(bool bAnimate, bool bRefit) {
 
 // Placed before the board is framed, which keeps the board clear of them.
 void Ingame::SetControlPad() {
+  // Stored with both on (an older or edited file), the pad keeps the board and the glass goes.
+  auto& preferences = GetWorld().GetServices().preferences;
+  if (IsControlPadOn() && preferences.GetInt(prefs::kMagnifying) == 1) preferences.SetInt(prefs::kMagnifying, 0);
   bScrollMode = false;
   if (scrollPadToggle) scrollPadToggle->SetIsOnWithoutNotify(false);
   if (controlPadOption) controlPadOption->Off();

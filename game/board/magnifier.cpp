@@ -9,6 +9,7 @@
 #include "engine/render/disc_renderer.h"
 #include "engine/render/image.h"
 #include "engine/render/sorting_group.h"
+#include "engine/ui/toggle.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/puzzle/ingame.h"
 #include "game/services/sound_manager.h"
@@ -105,6 +106,8 @@ void Ingame::MagnifyToggle(bool value) {
   bTouchMagnifyHandle = bTouchMagnifyGlass = false;
   GetWorld().GetServices().preferences.SetInt(prefs::kMagnifying, value ? 1 : 0);
   if (value) {
+    // The glass and the pad exclude each other.
+    if (IsControlPadOn() && controlPadToggle) controlPadToggle->SetIsOn(false);
     ResetZoom();
     GrowMagnifier();
     ShowFocusUnderGlass();

@@ -6,12 +6,15 @@
 
 #include "app/state_dump.h"
 #include "engine/core/node.h"
+#include "engine/core/services.h"
+#include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text/world_label.h"
 #include "engine/ui/ui_rect.h"
 #include "game/board/board_screen_rects.h"
 #include "game/board/ingame_gestures.h"
 #include "game/puzzle/ingame.h"
+#include "game/state/preference_keys.h"
 #include "engine/core/math.h"
 #include "tests/support/case_names.h"
 #include "tests/support/opened_puzzle.h"
@@ -67,7 +70,10 @@ std::string Describe(const engine::Rect& r) {
 
 // Read from the state snapshot, as tools read it: the board, every clue and every control on
 // screen, and no control over the board, a clue or another control.
-void ExpectSharedScreen(testing_support::HeadlessApp& app, int width, int height) {
+const std::vector<const char*> kPenControls{"BackButton", "OptionButton", "HintButton", "FillPen", "CrossPen", "Heart"};
+
+void ExpectSharedScreen(testing_support::HeadlessApp& app, int width, int height,
+                        const std::vector<const char*>& expectedControls = kPenControls) {
   nlohmann::json state = nlohmann::json::parse(pixeltale::DumpState(app.World()))["ingame"];
   ASSERT_TRUE(state.contains("boardRect"));
 
@@ -90,7 +96,7 @@ void ExpectSharedScreen(testing_support::HeadlessApp& app, int width, int height
   const nlohmann::json& controls = state["controls"];
   std::vector<std::string> names;
   for (const auto& control : controls) names.push_back(control["name"]);
-  for (const char* expected : {"BackButton", "OptionButton", "HintButton", "FillPen", "CrossPen", "Heart"})
+  for (const char* expected : expectedControls)
     EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected << " is not dumped";
 
   for (size_t i = 0; i < controls.size(); ++i) {
@@ -115,6 +121,40 @@ TEST_P(IngameScreenShapesTest, BoardCluesAndControlsShareTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, IngameScreenShapesTest, testing::ValuesIn(AllCases()), testing_support::CaseName{});
+
+// With the pad on, on either side, the pad's keys join the controls the board keeps clear of.
+struct PadCase {
+  std::string name;
+  Shape shape;
+  int side;
+};
+
+void PrintTo(const PadCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<PadCase> PadCases() {
+  std::vector<PadCase> cases;
+  for (const Shape& shape : {kShapes[0], kShapes[1], kShapes[3], kShapes[6], kShapes[7]})
+    for (int side : {0, 1}) cases.push_back({std::string(shape.name) + (side ? "_right" : "_left"), shape, side});
+  return cases;
+}
+
+class IngamePadShapesTest : public testing::TestWithParam<PadCase> {};
+
+TEST_P(IngamePadShapesTest, TheBoardKeepsClearOfThePad) {
+  const PadCase& c = GetParam();
+  OpenedPuzzle opened(3001, 0, "Main", c.shape.width, c.shape.height);
+  auto& preferences = opened.app.World().GetServices().preferences;
+  preferences.SetInt(pixeltale::prefs::kControlPad, 1);
+  preferences.SetInt(pixeltale::prefs::kControlPadPos, c.side);
+  opened.Reopen();
+  ExpectSharedScreen(opened.app, c.shape.width, c.shape.height,
+                     {"HintButton", "FillKey", "CrossKey", "PadLeftKey", "PadRightKey", "PadUpKey", "PadDownKey",
+                      "ScrollPadToggle", "PadOptionButton", "Heart"});
+  float pad = pixeltale::UiScreenRect(*opened.ingame->controlPad).Center().x;
+  EXPECT_EQ(pad > c.shape.width / 2.0f, c.side == 1) << "pad at x " << pad;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, IngamePadShapesTest, testing::ValuesIn(PadCases()), testing_support::CaseName{});
 
 // Zoomed to the full, a 20 x 20 row clue that would grow past the screen's left edge keeps its
 // home size; shorter ones grow with the cells.
