@@ -12,13 +12,12 @@ CUT1_LEFT = -5.475
 def Intro1():
     canvas = Canvas()
     room, walls, floor = Bedroom(canvas, wall=[(0.0, "#121430"), (1.0, "#22264e")], stripe="#1c2048",
-                                 window=(-3.2, 1.8), rain=True)
-    Bolt(walls, -3.6, 3.2, 2.4)
-    Glow(walls, -3.2, 1.8, 6.0, "#c8d4ff", 0.25)
-    Emoji(floor, "1F6CF", 2.4, -4.9, 4.6)
-    Emoji(floor, "1F9F8", 4.2, -4.4, 1.0)
-    canvas.Spot("Window", -3.2, -2.6)
-    canvas.Spot("Bed", 2.4)
+                                 window=(-1.6, 2.0), rain=True)
+    Bolt(walls, -2.0, 3.4, 2.4)
+    Glow(walls, -1.6, 2.0, 6.0, "#c8d4ff", 0.25)
+    Emoji(floor, "1F6CF", 1.9, -5.0, 4.2)
+    canvas.Spot("Window", -1.6, -2.6)
+    canvas.Spot("Bed", 1.9)
     return canvas
 
 
@@ -62,16 +61,20 @@ def CutScene1():
 def CutScene2():
     canvas, layers = Outdoors(82, moon=(-5.6, 4.4, 1.4), trees=("1F333", 7, (2.2, 3.2)))
     middle, soil = layers["Middle"], layers["Ground"]
-    middle.Rect(3.4, -2.8, 11.8, 2.4, "#3a3050")
-    middle.Polygon([(2.8, 2.3), (7.6, 5.6), (12.4, 2.3)], "#5a2e3a")
-    middle.Rect(5.2, -0.6, 7.6, 1.8, "#ffd98a", 0.1)
-    Glow(middle, 6.4, 0.6, 2.6, "#ffd27a", 0.45)
-    middle.Rect(6.34, -0.6, 6.46, 1.8, "#3a3050")
-    middle.Rect(5.2, 0.54, 7.6, 0.66, "#3a3050")
+    middle.Rect(2.6, -2.8, 8.6, 2.4, "#3a3050")
+    for y in range(-2, 3):
+        middle.Rect(2.6, y - 0.03, 8.6, y + 0.03, "#332a48")
+    middle.Polygon([(2.0, 2.3), (5.6, 5.4), (9.2, 2.3)], "#5a2e3a")
+    middle.Rect(7.2, 3.0, 7.9, 4.9, "#4a2630")
+    Glow(middle, 5.6, 0.6, 2.6, "#ffd27a", 0.45)
+    middle.Rect(4.4, -0.6, 6.8, 1.8, "#ffd98a", 0.1)
+    middle.Rect(5.54, -0.6, 5.66, 1.8, "#3a3050")
+    middle.Rect(4.4, 0.54, 6.8, 0.66, "#3a3050")
+    middle.Rect(4.2, -0.8, 7.0, -0.6, "#6a5a80", 0.05)
     Emoji(middle, "1F333", -5.2, -2.8, 6.0, "#1a2a3c", 0.5)
     Emoji(soil, "1F33B", 2.6, -5.2, 1.0)
     Front(canvas, 83)
-    canvas.Spot("Window", 6.4, 0.6)
+    canvas.Spot("Window", 5.6, -0.6)
     canvas.Spot("Tree", -5.2, 0.8)
     return canvas
 

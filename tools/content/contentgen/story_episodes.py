@@ -3,10 +3,12 @@
 World units, the ground line near y = -2.6, characters standing near y = -4.2; the camera starts
 at the right end, so each episode's story reads from right to left.
 """
+import random
+
 from .story_canvas import Canvas
 from .story_outdoors import Front, Lantern, Outdoors
-from .story_paint import Bolt, Emoji, Fog, Glow, Hills, Sparkle
-from .story_places import Birdcage, Clouds, Flowers, Moon, Room, Sparkles, Window
+from .story_paint import Bolt, Emoji, Fog, Glow, Hills, Mix, Sparkle
+from .story_places import Birdcage, Clouds, Flowers, Moon, Path, Room, Sparkles, Window
 
 BEDROOM_WALL = [(0.0, "#1d1f4a"), (0.7, "#2c2f66"), (1.0, "#3a3b78")]
 BEDROOM_STRIPE = "#34387a"
@@ -20,21 +22,62 @@ def Bedroom(canvas, wall=BEDROOM_WALL, stripe=BEDROOM_STRIPE, window=(4.0, 1.6),
     walls = canvas.Layer("Wall", bottom=-2.6)
     sky = [(0.0, "#ffc98a"), (0.6, "#ffe3b0"), (1.0, "#bfe3ff")] if morning else WINDOW_NIGHT
     Window(walls, window[0], window[1], 3.0, 3.4, sky, rain=rain, morning=morning)
-    floor = canvas.Layer("Ground", top=-1.8)
+    if not morning:
+        _WallStars(walls, window[0])
+    floor = canvas.Layer("Ground", top=3.2)
     floor.Ellipse(0.5, -4.6, 5.5, 1.1, "#7a3f5c")
     floor.Ellipse(0.5, -4.6, 4.9, 0.85, "#8f4f6e")
     return room, walls, floor
 
 
+def _WallStars(layer, windowX):
+    """Glow-in-the-dark stars stuck on a child's wall, away from the window."""
+    rnd = random.Random(round(windowX * 10))
+    for _ in range(22):
+        x, y = rnd.uniform(layer.left + 1, layer.right - 1), rnd.uniform(0.5, 6.5)
+        if abs(x - windowX) < 2.8:
+            continue
+        size = rnd.uniform(0.12, 0.22)
+        Glow(layer, x, y, size * 3, "#d8ffb0", 0.35)
+        Sparkle(layer, x, y, size, "#e8ffc8")
+
+
+def _Nightstand(layer, x, colour="#6a4a3a"):
+    layer.Rect(x - 1.0, -3.3, x + 1.0, -3.1, colour, 0.06)
+    layer.Rect(x - 0.85, -3.3, x + 0.85, -4.2, Mix(colour, "#000000", 0.15), 0.04)
+    layer.Rect(x - 0.1, -3.75, x + 0.1, -3.65, "#e8c27a", 0.05)
+    for dx in (-0.8, 0.7):
+        layer.Rect(x + dx, -4.2, x + dx + 0.1, -5.0, Mix(colour, "#000000", 0.3))
+
+
+def _Shelf(layer, x, y):
+    layer.Rect(x - 1.4, y, x + 1.4, y - 0.18, "#7a5238", 0.05)
+    for dx in (-1.1, 1.0):
+        layer.Polygon([(x + dx, y - 0.18), (x + dx + 0.1, y - 0.18), (x + dx + 0.1, y - 0.6)], "#5a3a2c")
+
+
+def _Door(layer, x, colour="#8a5a3a"):
+    """A tall panelled door with a glow under it, on the floor line."""
+    layer.Rect(x - 1.25, -2.4, x + 1.25, 2.6, "#5a3a2a", 0.1)
+    layer.Rect(x - 1.05, -2.4, x + 1.05, 2.4, colour, 0.08)
+    for y0, y1 in ((0.4, 2.1), (-2.1, -0.1)):
+        layer.Rect(x - 0.8, y0, x + 0.8, y1, Mix(colour, "#000000", 0.18), 0.06)
+        layer.Rect(x - 0.7, y0 + 0.1, x + 0.7, y1 - 0.1, Mix(colour, "#ffffff", 0.06), 0.05)
+    layer.Ellipse(x + 0.75, 0.15, 0.12, 0.12, "#e8c27a")
+    layer.Rect(x + 0.7, -0.2, x + 0.8, 0.05, "#2a1a10")
+    layer.Rect(x - 1.05, -2.4, x + 1.05, -2.48, "#fff2b8")
+
+
 def Chapter1_1():
-    canvas, layers = Outdoors(11)
+    canvas, layers = Outdoors(11, moon=(1.6, 4.4, 1.5))
     middle, soil = layers["Middle"], layers["Ground"]
     for x, size in ((-7.5, 4.6), (-3.6, 3.8), (2.6, 4.2), (7.9, 5.0)):
         Emoji(middle, "1F332", x, -2.0, size, "#101733", 0.7)
-    soil.Ellipse(0, -4.6, 9.5, 0.7, "#3d5a3a")
+    Path(soil, [(12.0, -3.4, 0.9), (7.5, -4.0, 1.3), (3.0, -4.6, 1.7), (-1.5, -4.4, 1.5), (-6.0, -3.8, 1.1),
+                (-12.0, -3.2, 0.8)], "#4a5a3c", "#2f4429")
     for x in (-8.5, -4.5, 5.0, 9.0):
         Emoji(soil, "1F344", x, -4.9, 0.6)
-    Glow(soil, -6.0, -3.2, 0.9, "#b8ff9a", 0.35)
+    Sparkles(middle, 26, 111, (canvas.left, -3.4, canvas.right, 0.5), ("#d8ff9a", "#f4ffb8"))
     Front(canvas, 12)
     canvas.Spot("Path", 0.0)
     canvas.Spot("Tree", 2.6, -3.6)
@@ -44,34 +87,35 @@ def Chapter1_1():
 def Chapter1_2():
     canvas = Canvas()
     room, walls, floor = Bedroom(canvas, window=(4.6, 1.8))
-    Emoji(floor, "1F6CF", 4.6, -4.9, 4.6)
-    Emoji(floor, "1F56F", -0.8, -3.3, 1.0)
-    Glow(walls, -0.8, -2.2, 3.0, "#ffcf7a", 0.45)
-    walls.Rect(-1.8, -3.0, 0.2, -2.4, "#6a4a3a", 0.08)
-    walls.Rect(-1.6, -4.8, -1.4, -3.0, "#5a3a2c")
-    walls.Rect(-0.2, -4.8, 0.0, -3.0, "#5a3a2c")
-    Emoji(walls, "1F5BC", -4.6, 0.4, 2.0)
-    Emoji(floor, "1F9F8", -5.2, -4.9, 1.3)
-    canvas.Spot("Bed", 4.6)
+    Emoji(floor, "1F6CF", 4.8, -5.0, 5.6)
+    Glow(floor, -2.6, -2.0, 3.2, "#ffcf7a", 0.5)
+    _Nightstand(floor, -2.6)
+    Emoji(floor, "1F56F", -2.6, -3.15, 0.9)
+    Emoji(walls, "1F5BC", -5.4, 0.6, 2.2)
+    _Shelf(walls, -5.6, -1.2)
+    Emoji(walls, "1F9F8", -6.1, -1.05, 1.1)
+    Emoji(walls, "1F4DA", -5.0, -1.05, 0.8)
+    canvas.Spot("Bed", 4.8)
     canvas.Spot("Window", 4.6, -2.6)
-    canvas.Spot("Candle", -0.8)
-    canvas.Spot("Shelf", -5.2)
+    canvas.Spot("Candle", -2.6)
+    canvas.Spot("Shelf", -5.6)
     return canvas
 
 
 def Chapter1_3():
     canvas = Canvas()
-    room, walls, floor = Bedroom(canvas, wall=[(0.0, "#1b2350"), (1.0, "#2e3a72")], window=(5.2, 1.6))
-    for x, y in ((3.4, 3.6), (6.8, 3.2), (5.0, 4.2)):
+    room, walls, floor = Bedroom(canvas, wall=[(0.0, "#1b2350"), (1.0, "#2e3a72")], window=(5.6, 1.6))
+    for x, y in ((3.8, 3.6), (7.2, 3.2), (5.4, 4.2)):
         Sparkle(walls, x, y, 0.25, "#fff3b0")
-    Birdcage(floor, 0.4, -4.6, 1.8, 3.2)
-    Emoji(walls, "1F6AA", -5.2, -4.6, 4.4)
-    Emoji(floor, "1F511", -3.6, -5.2, 0.7)
-    Glow(walls, -5.2, -2.4, 2.6, "#ffe9a0", 0.25)
-    canvas.Spot("Window", 5.2, -2.6)
-    canvas.Spot("Cage", 0.4)
-    canvas.Spot("Door", -5.2)
-    canvas.Spot("Key", -3.6)
+    _Nightstand(floor, 2.2, "#7a5238")
+    Birdcage(floor, 2.2, -3.2, 1.6, 2.8)
+    Glow(floor, -4.6, -2.0, 3.0, "#ffe9a0", 0.3)
+    _Door(floor, -4.6)
+    Emoji(floor, "1F511", -2.6, -5.3, 0.7)
+    canvas.Spot("Window", 5.6, -2.6)
+    canvas.Spot("Cage", 2.2, -3.2)
+    canvas.Spot("Door", -4.6)
+    canvas.Spot("Key", -2.6)
     return canvas
 
 
@@ -136,13 +180,12 @@ def Chapter1_7():
     Glow(walls, -3.4, 1.0, 5.0, "#fff0b0", 0.45)
     walls.Polygon([(-5.0, -0.2), (-1.8, -0.2), (1.5, -6.0), (-7.5, -6.0)], (255, 246, 200, 70))
     Emoji(floor, "1F6CF", 3.8, -4.9, 4.6)
-    Emoji(walls, "23F0", 6.6, -2.2, 0.9)
-    walls.Rect(6.0, -2.4, 7.2, -2.2, "#9a7355", 0.05)
-    walls.Rect(6.5, -4.9, 6.7, -2.4, "#7a5a40")
+    _Nightstand(floor, 7.2, "#9a7355")
+    Emoji(floor, "23F0", 7.2, -3.15, 0.9)
     Emoji(walls, "1F989", -2.4, 0.9, 0.9)
     canvas.Spot("Window", -3.4, -2.6)
     canvas.Spot("Bed", 3.8)
-    canvas.Spot("Clock", 6.6, -2.2)
+    canvas.Spot("Clock", 7.2, -3.15)
     return canvas
 
 
@@ -195,25 +238,27 @@ def Chapter2_3():
     for x in (-7.5, -2.5, 2.5, 7.5):
         beams.Rect(x - 0.22, -2.6, x + 0.22, 9.0, "#35251c")
     beams.Rect(canvas.left, 3.6, canvas.right, 4.0, "#35251c")
-    beams.Ellipse(0.6, 1.2, 1.1, 1.1, "#c9a66b")
-    beams.Ellipse(0.6, 1.2, 0.92, 0.92, "#1a2356")
-    Moon(beams, 0.4, 1.4, 0.8, hexcode="1F315")
-    beams.Rect(0.57, 0.3, 0.65, 2.1, "#c9a66b")
-    beams.Rect(-0.3, 1.16, 1.5, 1.24, "#c9a66b")
-    Emoji(beams, "1F578", -6.4, 1.8, 2.0, anchor=(0.5, 0.5))
-    Emoji(beams, "1F578", 8.0, 2.6, 1.6, anchor=(0.5, 0.5))
+    Glow(beams, 5.2, 1.4, 2.4, "#8fa6ff", 0.3)
+    beams.Ellipse(5.2, 1.4, 1.2, 1.2, "#c9a66b")
+    beams.Ellipse(5.2, 1.4, 1.02, 1.02, "#1a2356")
+    Moon(beams, 5.0, 1.6, 0.9, hexcode="1F315")
+    beams.Rect(5.16, 0.4, 5.24, 2.4, "#c9a66b")
+    beams.Rect(4.2, 1.36, 6.2, 1.44, "#c9a66b")
+    Emoji(beams, "1F578", -6.0, 2.2, 2.0, anchor=(0.5, 0.5))
+    Emoji(beams, "1F578", 1.6, 3.0, 1.4, anchor=(0.5, 0.5))
     floor = canvas.Layer("Ground", top=0.5)
-    Emoji(floor, "1FA9C", 5.8, -5.2, 5.0)
-    for x, y, size in ((-3.6, -4.9, 1.8), (-2.2, -5.2, 1.4), (-3.0, -3.4, 1.3), (-7.8, -5.1, 1.6)):
+    Emoji(floor, "1FA9C", 2.4, -5.3, 5.4)
+    for x, y, size in ((-4.2, -4.9, 1.8), (-2.8, -5.2, 1.4), (-3.6, -3.4, 1.3), (-7.4, -5.1, 1.6), (7.6, -5.0, 1.2)):
         Emoji(floor, "1F4E6", x, y, size)
-    Lantern(floor, 2.0, -3.6, "#ffcf7a", 2.6)
-    Emoji(floor, "1F3EE", 2.0, -4.6, 1.0)
-    Emoji(floor, "1F56F", -5.6, -4.9, 0.7)
-    Emoji(floor, "1F5DD", -0.4, -5.4, 0.6)
-    canvas.Spot("Ladder", 5.8)
-    canvas.Spot("Boxes", -3.0)
-    canvas.Spot("Lantern", 2.0)
-    canvas.Spot("AtticDoor", -0.4)
+    Lantern(floor, 6.4, -3.8, "#ffcf7a", 2.6)
+    Emoji(floor, "1F3EE", 6.4, -4.8, 1.0)
+    Emoji(floor, "1F56F", -5.8, -4.9, 0.7)
+    Emoji(floor, "1F5DD", -1.4, -5.4, 0.6)
+    canvas.Spot("Ladder", 2.4)
+    canvas.Spot("Window", 5.2, -2.6)
+    canvas.Spot("Boxes", -3.6)
+    canvas.Spot("Lantern", 6.4)
+    canvas.Spot("Key", -1.4)
     return canvas
 
 
@@ -227,12 +272,12 @@ def Chapter2_4():
     stars, middle, soil = layers["Stars"], layers["Middle"], layers["Ground"]
     Clouds(stars, [(-6.0, 4.5, 2.4), (-2.0, 5.4, 2.0), (7.4, 3.8, 2.2)], "#2c1a36", 0.8)
     Bolt(stars, -3.6, 4.0, 3.6)
-    for x, size in ((-7.0, 4.0), (6.4, 3.6)):
-        Emoji(middle, "1F940", x, -2.2, size, "#0a0410", 0.9)
+    for x, size in ((-6.6, 5.0), (5.6, 4.4), (1.2, 3.2)):
+        Emoji(middle, "1F333", x, -2.4, size, "#0a0410", 1.0)
     Fog(soil, -3.4, 0.9, "#6b4a7a", 60, 241)
     for x, y, size in ((-4.6, -5.0, 1.6), (5.2, -5.3, 1.2)):
         Emoji(soil, "1FAA8", x, y, size, "#2a2030", 0.5)
-    Front(canvas, 25, "#06030a", "1F940")
+    Front(canvas, 25, "#06030a")
     canvas.Spot("Shadows", -2.0)
     canvas.Spot("Rock", -4.6)
     return canvas

@@ -38,14 +38,16 @@ def TreeLine(layer, hexcode, count, seed, base, sizes, tint, amount, spread=None
 
 
 def Room(layer, wall, stripe, floorTop, floor, skirting="#3a2a3f"):
-    """Wallpapered wall down to the floor line, then floorboards."""
+    """Papered wall down to the floor line (thin stripes, small diamonds between), then floorboards."""
     layer.Paste(Gradient(layer.image.width, layer.image.height, wall), layer.left, layer.top, (0, 1))
-    x = layer.left
+    x, column = layer.left, 0
     while x < layer.right:
-        layer.Rect(x, floorTop, x + 0.12, layer.top, stripe)
-        for y in range(int(floorTop) + 1, int(layer.top) + 1):
-            layer.Ellipse(x + 0.36, y + 0.5 * (round(x * 2) % 2), 0.05, 0.05, stripe)
-        x += 0.72
+        layer.Rect(x, floorTop, x + 0.05, layer.top, stripe)
+        y = floorTop + 0.6 + 0.45 * (column % 2)
+        while y < layer.top:
+            Sparkle(layer, x + 0.45, y, 0.09, stripe)
+            y += 0.9
+        x, column = x + 0.9, column + 1
     Floor(layer, floorTop, floor)
     layer.Rect(layer.left, floorTop, layer.right, floorTop + 0.22, skirting)
 
@@ -135,3 +137,13 @@ def Flowers(layer, count, seed, box, hexcodes=("1F337", "1F338", "1F33C"), sizes
     spots = sorted(((rnd.uniform(x0, x1), rnd.uniform(y0, y1)) for _ in range(count)), key=lambda p: -p[1])
     for x, y in spots:
         Emoji(layer, rnd.choice(hexcodes), x, y, rnd.uniform(*sizes), flip=rnd.random() < 0.5)
+
+
+def Path(layer, points, colour, edge):
+    """A trodden path through (x, y, half width) points, with a darker rim."""
+    for grow, shade in ((0.12, edge), (0.0, colour)):
+        upper = [(x, y + w * 0.35 + grow * 0.5) for x, y, w in points]
+        lower = [(x, y - w * 0.35 - grow * 0.5) for x, y, w in points]
+        for (x, y, w) in points:
+            layer.Ellipse(x, y, w + grow, w * 0.35 + grow * 0.5, shade)
+        layer.Polygon(upper + lower[::-1], shade)
