@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "engine/backend/headless/headless_platform.h"
 #include "engine/core/application.h"
 #include "engine/core/services.h"
@@ -46,6 +48,22 @@ void BM_MainStart(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MainStart)->Unit(benchmark::kMillisecond);
+
+// The same at the first visit of a process: the hub's music starts there, and the glyphs of its
+// texts are drawn for the first time.
+void BM_MainFirstStart(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto hub = std::make_unique<Hub>();
+    state.ResumeTiming();
+    hub->app.GetWorld().LoadSceneNow("Main");
+    hub->app.Step();
+    state.PauseTiming();
+    hub.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MainFirstStart)->Unit(benchmark::kMillisecond);
 
 // One drawn frame of the hub while all nineteen awards of the shelf play their earn animation.
 void BM_HubFrameWithAwardsAnimating(benchmark::State& state) {

@@ -7,16 +7,19 @@
 
 namespace engine {
 
-std::shared_ptr<const AudioClip> AudioClipCache::Load(const std::string& path, int outputRate) {
-  auto found = clips.find(path);
+std::shared_ptr<const AudioClip> AudioClipCache::Load(const std::string& path, int outputRate, bool bStreamed) {
+  auto found = clips.find({path, bStreamed});
   // A failed load is remembered as null so a missing file is not read and logged every frame.
   if (found != clips.end() && (!found->second || found->second->SampleRate() == outputRate)) return found->second;
   std::shared_ptr<const AudioClip> clip;
-  if (auto bytes = resources.ReadBytes(path))
-    clip = AudioClip::Decode(std::filesystem::path(path).stem().string(), *bytes, outputRate);
-  else
+  if (auto bytes = resources.ReadBytes(path)) {
+    std::string name = std::filesystem::path(path).stem().string();
+    clip = bStreamed ? AudioClip::Stream(std::move(name), std::move(*bytes), outputRate)
+                     : AudioClip::Decode(std::move(name), *bytes, outputRate);
+  } else {
     Log::Warning("audio clip not found: ", path);
-  clips[path] = clip;
+  }
+  clips[{path, bStreamed}] = clip;
   return clip;
 }
 

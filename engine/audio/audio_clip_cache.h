@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/audio/audio_clip.h"
 
@@ -18,12 +19,18 @@ class AudioClipCache {
 
   // The clip is named after the file without folder and extension ("sounds/sfx/Button.wav" ->
   // "Button"). Null, logged once per path, when the file is missing or cannot be decoded.
-  std::shared_ptr<const AudioClip> Load(const std::string& path, int outputRate);
+  std::shared_ptr<const AudioClip> Load(const std::string& path, int outputRate) { return Load(path, outputRate, false); }
+  // Music: kept encoded and decoded as it plays (see AudioClip::Stream).
+  std::shared_ptr<const AudioClip> LoadStreamed(const std::string& path, int outputRate) {
+    return Load(path, outputRate, true);
+  }
   size_t Size() const { return clips.size(); }
 
  private:
+  std::shared_ptr<const AudioClip> Load(const std::string& path, int outputRate, bool bStreamed);
+
   const Resources& resources;
-  std::map<std::string, std::shared_ptr<const AudioClip>> clips;
+  std::map<std::pair<std::string, bool>, std::shared_ptr<const AudioClip>> clips;  // by path and streaming
 };
 
 }  // namespace engine

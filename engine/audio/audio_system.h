@@ -21,6 +21,8 @@ class AudioSystem {
   int SampleRate() const;
 
   std::shared_ptr<const AudioClip> LoadClip(const std::string& path) { return clips.Load(path, SampleRate()); }
+  // Music, decoded as it plays rather than all at once.
+  std::shared_ptr<const AudioClip> LoadMusic(const std::string& path) { return clips.LoadStreamed(path, SampleRate()); }
 
   void Submit(const AudioCommand& command) {
     if (sink) sink->Submit(command);

@@ -14,6 +14,7 @@ Mixer::Mixer(int sampleRate) : rate(sampleRate) {
   queued.reserve(64);
   taken.reserve(64);
   scratch.reserve(kReservedFrames * 2);
+  streamed.resize(kReservedFrames * 2);
 }
 
 void Mixer::Submit(const AudioCommand& command) {
@@ -32,9 +33,14 @@ void Mixer::Apply(const AudioCommand& command) {
   switch (command.kind) {
     case AudioCommandKind::Start:
       if (!command.clip) return;
+    {
+      std::unique_ptr<RateConverter> stream = command.clip->IsStreamed() ? command.clip->OpenStream() : nullptr;
+      if (command.clip->IsStreamed() && !stream) return;
       if (!voice) voice = &voices.emplace_back();
-      *voice = Voice{command.voice, command.clip, 0, command.volume, command.bMute, command.bLoop, false};
+      *voice = Voice{command.voice, command.clip, 0, command.volume, command.bMute, command.bLoop, false,
+                     std::move(stream)};
       return;
+    }
     case AudioCommandKind::Stop:
       if (voice) voices.erase(voices.begin() + (voice - voices.data()));
       return;
@@ -54,22 +60,33 @@ void Mixer::Apply(const AudioCommand& command) {
 
 void Mixer::MixVoice(Voice& voice, float* out, int frames) {
   const AudioClip& clip = *voice.clip;
-  int64_t length = clip.FrameCount();
-  const int16_t* samples = clip.Samples();
-  int channels = clip.Channels();
+  const int64_t length = clip.FrameCount();
+  const int channels = clip.Channels();
   // A muted voice keeps its place, so unmuting resumes where the music would be.
-  float gain = voice.bMute ? 0.0f : voice.volume / 32768.0f;
-  for (int i = 0; i < frames; ++i) {
+  const float gain = voice.bMute ? 0.0f : voice.volume / 32768.0f;
+  for (int done = 0; done < frames;) {
     if (voice.position >= length) {
       if (!voice.bLoop || length == 0) break;
       voice.position = 0;
+      if (voice.stream) voice.stream->Rewind();
     }
-    const int16_t* frame = samples + voice.position * channels;
-    float left = frame[0] * gain;
-    float right = channels > 1 ? frame[1] * gain : left;
-    out[2 * i] += left;
-    out[2 * i + 1] += right;
-    ++voice.position;
+    int count = static_cast<int>(std::min<int64_t>(frames - done, length - voice.position));
+    const int16_t* samples = streamed.data();
+    if (voice.stream) {
+      count = std::min(count, static_cast<int>(kReservedFrames));
+      voice.stream->Read(streamed.data(), count);
+    } else {
+      samples = clip.Samples() + voice.position * channels;
+    }
+    for (int i = 0; i < count; ++i) {
+      const int16_t* frame = samples + static_cast<ptrdiff_t>(i) * channels;
+      const float left = frame[0] * gain;
+      const float right = channels > 1 ? frame[1] * gain : left;
+      out[2 * (done + i)] += left;
+      out[2 * (done + i) + 1] += right;
+    }
+    voice.position += count;
+    done += count;
   }
 }
 

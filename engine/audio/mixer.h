@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// Sums the playing voices into interleaved stereo frames. Commands arrive on the main thread and
+// Sums the playing voices into interleaved stereo frames; a streamed clip is decoded as its voice
+// plays, a device buffer at a time. Commands arrive on the main thread and
 // wait in a short mutex-guarded queue; the audio thread takes them all at the start of each Mix,
 // so it holds the lock only for a swap and never while mixing.
 class Mixer : public AudioSink {
@@ -37,6 +38,7 @@ class Mixer : public AudioSink {
     bool bMute = false;
     bool bLoop = false;
     bool bPaused = false;
+    std::unique_ptr<RateConverter> stream;  // a streamed clip's own decoder
   };
 
   void Apply(const AudioCommand& command);
@@ -49,6 +51,7 @@ class Mixer : public AudioSink {
   std::vector<AudioCommand> taken;   // audio thread only
   std::vector<Voice> voices;         // audio thread only
   std::vector<float> scratch;        // audio thread only
+  std::vector<int16_t> streamed;     // audio thread only: frames just decoded
 };
 
 }  // namespace engine
