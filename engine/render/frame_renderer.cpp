@@ -47,6 +47,14 @@ void DrawCamera(const Camera& camera, const std::vector<CameraDrawable*>& drawab
     if (CameraDraws(camera, *drawable)) drawable->Draw(view, clipped);
 }
 
+// Whether the camera's own clear replaces every pixel of the screen, which makes clearing the
+// screen first pointless.
+bool ClearsWholeScreen(const Camera& camera, int screenWidth, int screenHeight) {
+  if (camera.clearFlags != CameraClear::SolidColor) return false;
+  const Rect area = camera.PixelRect();
+  return area.x <= 0 && area.y <= 0 && area.XMax() >= screenWidth && area.YMax() >= screenHeight;
+}
+
 std::vector<Camera*> CamerasInDrawingOrder(const World& world) {
   std::vector<Camera*> cameras;
   for (Camera* camera : world.FindAllByType<Camera>())
@@ -68,10 +76,11 @@ void RenderWorld(World& world, RenderBackend& backend) {
   int screenWidth = device.ScreenWidth(), screenHeight = device.ScreenHeight();
 
   bool bScreenBegun = false;
-  auto beginScreen = [&] {
+  // firstCamera: the first to draw on the screen, if any.
+  auto beginScreen = [&](const Camera* firstCamera) {
     if (bScreenBegun) return;
     backend.BeginTarget(nullptr, screenWidth, screenHeight);
-    backend.Clear(Color::Black());
+    if (!firstCamera || !ClearsWholeScreen(*firstCamera, screenWidth, screenHeight)) backend.Clear(Color::Black());
     bScreenBegun = true;
   };
   for (Camera* camera : CamerasInDrawingOrder(world)) {
@@ -80,11 +89,11 @@ void RenderWorld(World& world, RenderBackend& backend) {
       DrawCamera(*camera, drawables, backend);
       backend.EndTarget();
     } else {
-      beginScreen();
+      beginScreen(camera);
       DrawCamera(*camera, drawables, backend);
     }
   }
-  beginScreen();
+  beginScreen(nullptr);
 
   CameraView overlay;
   overlay.targetWidth = screenWidth;

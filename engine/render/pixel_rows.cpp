@@ -253,6 +253,37 @@ int UprightBilinear(uint8_t* d, int count, Walk w, const Source& src, Tint tint)
 
 #endif
 
+// An upright row (the walk moving along u only, forwards) over source rows whose texels repeat:
+// the pixels whose four neighbours all lie in the repeated stretch of both rows take one colour
+// (weighting equal texels across changes nothing) and are drawn as one; the pixels either side
+// the usual way, from the same walk. False when the row has no such stretch worth it.
+bool BilinearAcrossRun(uint8_t* d, int count, Walk w, const Source& src, Tint tint) {
+  constexpr int kFewestPixels = 8;
+  const int64_t u = w.u - (1 << 15), v = w.v - (1 << 15);  // texel centres half a texel in
+  const int iy = static_cast<int>(v >> 16);
+  const int below = std::clamp(iy, src.y0, src.y1 - 1), above = std::clamp(iy + 1, src.y0, src.y1 - 1);
+  const int begin = std::max({src.x0, static_cast<int>(src.uniformRuns[2 * below]), static_cast<int>(src.uniformRuns[2 * above])});
+  const int end = std::min({src.x1, static_cast<int>(src.uniformRuns[2 * below + 1]), static_cast<int>(src.uniformRuns[2 * above + 1])});
+  if (end - begin < 2) return false;
+  // The first pixel whose left neighbour column is at least `column`.
+  auto firstFrom = [&](int column) {
+    const int64_t target = static_cast<int64_t>(column) << 16;
+    return u >= target ? int64_t{0} : std::min<int64_t>(count, (target - u + w.du - 1) / w.du);
+  };
+  const int64_t first = firstFrom(begin), last = firstFrom(end - 1);
+  if (last - first < kFewestPixels) return false;
+  Source plain = src;
+  plain.uniformRuns = nullptr;
+  Bilinear(d, static_cast<int>(first), w, plain, tint);
+  const uint32_t bottom = Texel(src, begin, below), top = Texel(src, begin, above);
+  const uint32_t wy = static_cast<uint32_t>(v >> 8) & 0xFF;
+  Solid(d + 4 * first, static_cast<int>(last - first), Tinted(Weighted(bottom, bottom, top, top, 0, wy), tint));
+  Walk rest = w;
+  rest.u += last * w.du;
+  Bilinear(d + 4 * last, static_cast<int>(count - last), rest, plain, tint);
+  return true;
+}
+
 }  // namespace
 
 Tint MakeTint(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
@@ -326,6 +357,7 @@ void Point(uint8_t* d, int count, Walk w, const Source& src, Tint tint) {
 }
 
 void Bilinear(uint8_t* d, int count, Walk w, const Source& src, Tint tint) {
+  if (src.uniformRuns && w.dv == 0 && w.du > 0 && BilinearAcrossRun(d, count, w, src, tint)) return;
   // Texel centres sit half a texel in.
   w.u -= 1 << 15;
   w.v -= 1 << 15;
@@ -376,6 +408,26 @@ std::vector<uint16_t> NextVisibleTexels(const uint8_t* pixels, int width, int he
     for (int x = width; x-- > 0;) row[x] = texels[4 * x + 3] != 0 ? static_cast<uint16_t>(x) : row[x + 1];
   }
   return next;
+}
+
+std::vector<uint16_t> UniformRuns(const uint8_t* pixels, int width, int height) {
+  std::vector<uint16_t> runs(2 * static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = pixels + static_cast<size_t>(y) * width * 4;
+    int best = 0, bestEnd = width > 0 ? 1 : 0;
+    for (int start = 0; start < width;) {
+      int end = start + 1;
+      while (end < width && std::memcmp(row + 4 * end, row + 4 * start, 4) == 0) ++end;
+      if (end - start > bestEnd - best) {
+        best = start;
+        bestEnd = end;
+      }
+      start = end;
+    }
+    runs[2 * static_cast<size_t>(y)] = static_cast<uint16_t>(best);
+    runs[2 * static_cast<size_t>(y) + 1] = static_cast<uint16_t>(bestEnd);
+  }
+  return runs;
 }
 
 }  // namespace engine::pixel_rows

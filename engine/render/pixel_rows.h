@@ -26,6 +26,9 @@ struct Source {
   // Optional, for images with wide clear stretches: per image row, `stride` + 1 entries, at x the
   // first x' >= x whose texel is not clear (stride when none is).
   const uint16_t* nextVisible = nullptr;
+  // Optional, for small images drawn large: per image row, the first texel of its longest run of
+  // equal texels and one past its last.
+  const uint16_t* uniformRuns = nullptr;
 };
 
 // Source positions in 16.16 fixed point, stepping by (du, dv) from pixel to pixel.
@@ -51,6 +54,9 @@ Coverage CoverageOf(const uint8_t* pixels, int width, int height);
 
 // The table of Source::nextVisible for an image narrower than 65535 pixels.
 std::vector<uint16_t> NextVisibleTexels(const uint8_t* pixels, int width, int height);
+
+// The table of Source::uniformRuns for an image narrower than 65536 pixels.
+std::vector<uint16_t> UniformRuns(const uint8_t* pixels, int width, int height);
 
 }  // namespace pixel_rows
 }  // namespace engine

@@ -14,6 +14,9 @@ using pixel_rows::Walk;
 constexpr int64_t kPixelsWorthSharing = 16384;
 // Only commands this large are worth checking for what their texels cover.
 constexpr int64_t kPixelsWorthCovering = 65536;
+// Commands this large over an image this small are drawn with its runs of equal texels.
+constexpr int64_t kPixelsWorthRuns = 4096;
+constexpr int64_t kLargestImageForRuns = 65536;
 // The largest covers met so far are kept; a frame has only a few.
 constexpr size_t kMostCovers = 8;
 // Rows drawn in one pass of all operations: some hundred kilobytes of a phone screen's rows.
@@ -87,7 +90,7 @@ void SoftwareRasterizer::Clear(Color color, const Rect* viewport) {
   }
   if (clear.cols.Empty() || clear.rows.Empty()) return;
   Color32 c = Color32::From(color);
-  clear.bClear = clear.bCovers = true;
+  clear.bClear = clear.bCovers = clear.bOneColourRows = true;
   clear.colour = pixel_rows::MakeTint(c.r, c.g, c.b, c.a).packed;
   operations.push_back(clear);
 }
@@ -136,7 +139,18 @@ void SoftwareRasterizer::Draw(const DrawCommand& command) {
   draw.image = command.image;
   draw.source = command.source;
   draw.bBilinear = command.image && command.image->filter == FilterMode::Bilinear;
-  if (PixelCount(draw.rows, draw.cols) >= kPixelsWorthCovering) {
+  // Along a row that keeps to one source row, a single column of texels gives every pixel the same
+  // colour, bilinear weights and all.
+  draw.bOneColourRows = !command.image || (draw.dtdx == 0 && draw.src.x1 - draw.src.x0 == 1);
+  // A small image stretched over many pixels: its rows' repeated texels are worth finding once.
+  const int64_t pixelCount = PixelCount(draw.rows, draw.cols);
+  if (draw.bBilinear && draw.dtdx == 0 && pixelCount >= kPixelsWorthRuns &&
+      command.image->Width() < 65536 &&
+      static_cast<int64_t>(command.image->Width()) * command.image->Height() <= kLargestImageForRuns) {
+    draw.uniformRuns = Table(*command.image, &KnownCoverage::uniformRuns, pixel_rows::UniformRuns);
+    draw.src.uniformRuns = draw.uniformRuns->data();
+  }
+  if (pixelCount >= kPixelsWorthCovering) {
     const pixel_rows::Coverage coverage = command.image ? CoverageOf(*command.image) : pixel_rows::Coverage::Opaque;
     // Clear texels change nothing; an upright rectangle of opaque ones, still opaque after the
     // tint, replaces what is below.
@@ -144,29 +158,28 @@ void SoftwareRasterizer::Draw(const DrawCommand& command) {
     const bool bUpright = (ex.y == 0 && ey.x == 0) || (ex.x == 0 && ey.y == 0);
     draw.bCovers = bUpright && t.a == 255 && coverage == pixel_rows::Coverage::Opaque;
     if (coverage == pixel_rows::Coverage::Mixed && draw.bBilinear && command.image->Width() < 65535) {
-      draw.nextVisible = NextVisibleTexels(*command.image);
+      draw.nextVisible = Table(*command.image, &KnownCoverage::nextVisible, pixel_rows::NextVisibleTexels);
       draw.src.nextVisible = draw.nextVisible->data();
     }
   }
   operations.push_back(draw);
 }
 
-pixel_rows::Coverage SoftwareRasterizer::CoverageOf(const Image& image) {
+SoftwareRasterizer::KnownCoverage& SoftwareRasterizer::Known(const Image& image) {
   auto known = coverages.find(image.Id());
-  if (known != coverages.end() && known->second.version == image.Version()) return known->second.coverage;
+  if (known != coverages.end() && known->second.version == image.Version()) return known->second;
   if (coverages.size() >= kMostKnownCoverages) coverages.clear();
   pixel_rows::Coverage coverage = pixel_rows::CoverageOf(image.Pixels(), image.Width(), image.Height());
-  coverages[image.Id()] = {image.Version(), coverage, nullptr};
-  return coverage;
+  return coverages[image.Id()] = {image.Version(), coverage, nullptr, nullptr};
 }
 
-std::shared_ptr<const std::vector<uint16_t>> SoftwareRasterizer::NextVisibleTexels(const Image& image) {
-  // Known by now: CoverageOf has just looked at this version.
-  KnownCoverage& known = coverages[image.Id()];
-  if (!known.nextVisible)
-    known.nextVisible = std::make_shared<const std::vector<uint16_t>>(
-        pixel_rows::NextVisibleTexels(image.Pixels(), image.Width(), image.Height()));
-  return known.nextVisible;
+pixel_rows::Coverage SoftwareRasterizer::CoverageOf(const Image& image) { return Known(image).coverage; }
+
+std::shared_ptr<const std::vector<uint16_t>> SoftwareRasterizer::Table(const Image& image, TableSlot slot,
+                                                                       TableMaker make) {
+  std::shared_ptr<const std::vector<uint16_t>>& table = Known(image).*slot;
+  if (!table) table = std::make_shared<const std::vector<uint16_t>>(make(image.Pixels(), image.Width(), image.Height()));
+  return table;
 }
 
 void SoftwareRasterizer::HideCovered() {
@@ -179,7 +192,18 @@ void SoftwareRasterizer::HideCovered() {
   for (auto operation = operations.rbegin(); operation != operations.rend(); ++operation) {
     for (size_t i = 0; i < coverCount && !operation->bHidden; ++i)
       operation->bHidden = Within(operation->rows, covers[i].rows) && Within(operation->cols, covers[i].cols);
-    if (operation->bHidden || !operation->bCovers) continue;
+    if (operation->bHidden) continue;
+    if (operation->bOneColourRows) {
+      int64_t holeArea = 0;
+      for (size_t i = 0; i < coverCount; ++i) {
+        const Span rows = Intersect(operation->rows, covers[i].rows), cols = Intersect(operation->cols, covers[i].cols);
+        if (rows.Empty() || cols.Empty() || PixelCount(rows, cols) <= holeArea) continue;
+        holeArea = PixelCount(rows, cols);
+        operation->holeRows = rows;
+        operation->holeCols = cols;
+      }
+    }
+    if (!operation->bCovers) continue;
     Cover cover{operation->rows, operation->cols};
     if (!operation->bClear) {
       // Pixel centres on a command's very edge may fall either way in rounding: only the
@@ -200,36 +224,46 @@ void SoftwareRasterizer::HideCovered() {
 
 void SoftwareRasterizer::DrawRows(const Operation& op, int rowBegin, int rowEnd) const {
   const Span rows = Intersect(op.rows, {rowBegin, rowEnd});
-  const int count = op.cols.end - op.cols.begin;
-  if (op.bClear) {
-    for (int y = rows.begin; y < rows.end; ++y)
-      pixel_rows::Fill(pixels + (static_cast<size_t>(y) * width + op.cols.begin) * 4, count, op.colour);
-    return;
-  }
-  const Rect& r = op.source;
   for (int y = rows.begin; y < rows.end; ++y) {
     float yc = y + 0.5f;
     float sRow = -op.origin.x * op.dsdx + (yc - op.origin.y) * op.dsdy;
     float tRow = -op.origin.x * op.dtdx + (yc - op.origin.y) * op.dtdy;
-    float lo = -std::numeric_limits<float>::infinity(), hi = std::numeric_limits<float>::infinity();
-    if (!NarrowToUnit(sRow, op.dsdx, lo, hi) || !NarrowToUnit(tRow, op.dtdx, lo, hi)) continue;
-    Span span = Intersect(op.cols, CentresIn<Span>(lo, hi));
-    if (span.Empty()) continue;
-    uint8_t* d = pixels + (static_cast<size_t>(y) * width + span.begin) * 4;
-    int spanCount = span.end - span.begin;
-    if (!op.image) {
-      pixel_rows::Solid(d, spanCount, op.tint.packed);
+    Span span = op.cols;
+    if (!op.bClear) {
+      float lo = -std::numeric_limits<float>::infinity(), hi = std::numeric_limits<float>::infinity();
+      if (!NarrowToUnit(sRow, op.dsdx, lo, hi) || !NarrowToUnit(tRow, op.dtdx, lo, hi)) continue;
+      span = Intersect(op.cols, CentresIn<Span>(lo, hi));
+    }
+    if (y < op.holeRows.begin || y >= op.holeRows.end) {
+      DrawSpan(op, y, sRow, tRow, span);
       continue;
     }
-    double xc = span.begin + 0.5;
-    double u = r.x + (sRow + op.dsdx * xc) * r.width, v = r.y + (tRow + op.dtdx * xc) * r.height;
-    double du = static_cast<double>(op.dsdx) * r.width, dv = static_cast<double>(op.dtdx) * r.height;
-    Walk walk = Walk::From(u, v, du, dv);
-    if (op.bBilinear)
-      pixel_rows::Bilinear(d, spanCount, walk, op.src, op.tint);
-    else
-      pixel_rows::Point(d, spanCount, walk, op.src, op.tint);
+    DrawSpan(op, y, sRow, tRow, {span.begin, std::min(span.end, op.holeCols.begin)});
+    DrawSpan(op, y, sRow, tRow, {std::max(span.begin, op.holeCols.end), span.end});
   }
+}
+
+void SoftwareRasterizer::DrawSpan(const Operation& op, int y, float sRow, float tRow, Span span) const {
+  if (span.Empty()) return;
+  uint8_t* d = pixels + (static_cast<size_t>(y) * width + span.begin) * 4;
+  const int count = span.end - span.begin;
+  if (op.bClear) {
+    pixel_rows::Fill(d, count, op.colour);
+    return;
+  }
+  if (!op.image) {
+    pixel_rows::Solid(d, count, op.tint.packed);
+    return;
+  }
+  const Rect& r = op.source;
+  double xc = span.begin + 0.5;
+  double u = r.x + (sRow + op.dsdx * xc) * r.width, v = r.y + (tRow + op.dtdx * xc) * r.height;
+  double du = static_cast<double>(op.dsdx) * r.width, dv = static_cast<double>(op.dtdx) * r.height;
+  Walk walk = Walk::From(u, v, du, dv);
+  if (op.bBilinear)
+    pixel_rows::Bilinear(d, count, walk, op.src, op.tint);
+  else
+    pixel_rows::Point(d, count, walk, op.src, op.tint);
 }
 
 void SoftwareRasterizer::Flush() {

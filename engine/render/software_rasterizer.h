@@ -45,12 +45,17 @@ class SoftwareRasterizer : public RenderBackend {
     bool bClear = false;    // a clear stores `colour`; a command blends
     bool bCovers = false;   // writes every pixel of `rows` x `cols` whatever lies below
     bool bHidden = false;   // a later operation covers all it touches
+    // Where a later operation covers part of it: left out, for operations whose every row is one
+    // colour, so a row cut in two gives the same pixels either side.
+    Span holeRows, holeCols;
     uint32_t colour = 0;
     const Image* image = nullptr;  // null: a solid quad in `tint`
     bool bBilinear = false;
     pixel_rows::Source src{};
     std::shared_ptr<const std::vector<uint16_t>> nextVisible;  // src.nextVisible's table, kept alive
+    std::shared_ptr<const std::vector<uint16_t>> uniformRuns;  // src.uniformRuns's
     pixel_rows::Tint tint{};
+    bool bOneColourRows = false;  // a clear, a solid quad, or a source one texel wide held upright
     Rect source;
     Vec2 origin;
     float dsdx = 0, dsdy = 0, dtdx = 0, dtdy = 0;
@@ -60,6 +65,7 @@ class SoftwareRasterizer : public RenderBackend {
   void Flush();
   void HideCovered();
   void DrawRows(const Operation& operation, int rowBegin, int rowEnd) const;
+  void DrawSpan(const Operation& operation, int y, float sRow, float tRow, Span span) const;
   // Whether the image's texels are all clear, all opaque or neither, remembered for each
   // version of it.
   pixel_rows::Coverage CoverageOf(const Image& image);
@@ -73,11 +79,17 @@ class SoftwareRasterizer : public RenderBackend {
   struct KnownCoverage {
     uint64_t version;
     pixel_rows::Coverage coverage;
-    std::shared_ptr<const std::vector<uint16_t>> nextVisible;  // made when first wanted
+    std::shared_ptr<const std::vector<uint16_t>> nextVisible;
+    std::shared_ptr<const std::vector<uint16_t>> uniformRuns;
   };
-  // The image's table of visible texels, for a large command over an image that is neither clear
-  // nor opaque.
-  std::shared_ptr<const std::vector<uint16_t>> NextVisibleTexels(const Image& image);
+  // What is known of this version of the image, its coverage at least.
+  KnownCoverage& Known(const Image& image);
+  // One of the image's tables, made when first wanted: the visible texels, for a large command
+  // over an image that is neither clear nor opaque; the runs of equal texels, for a small image
+  // drawn large and upright.
+  using TableSlot = std::shared_ptr<const std::vector<uint16_t>> KnownCoverage::*;
+  using TableMaker = std::vector<uint16_t> (*)(const uint8_t* pixels, int width, int height);
+  std::shared_ptr<const std::vector<uint16_t>> Table(const Image& image, TableSlot slot, TableMaker make);
   std::unordered_map<uint64_t, KnownCoverage> coverages;  // by image Id
 };
 
