@@ -1,13 +1,6 @@
 #include "game/services/webdav_cloud_provider.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -20,8 +13,7 @@
 #include "game/state/user_data_json.h"
 #include "game/state/user_database.h"
 #include "tests/support/headless_app.h"
-
-extern char** environ;
+#include "tests/support/webdav_server.h"
 
 namespace {
 
@@ -33,64 +25,6 @@ using pixeltale::WebDavCloudProvider;
 constexpr const char* kUser = "ada";
 // Characters that must survive the trip as they are.
 constexpr const char* kPassword = "s3cr:t w@rd/%&\"";
-
-// A socket listening on a free loopback port; it never accepts, so a request to it hangs.
-struct Listener {
-  Listener() {
-    fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(fd, 4);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    port = ntohs(address.sin_port);
-  }
-  ~Listener() { close(fd); }
-  int fd = -1;
-  int port = 0;
-};
-
-int FreePort() { return Listener().port; }
-
-bool Accepts(int port) {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<uint16_t>(port));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bool connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  close(fd);
-  return connected;
-}
-
-// `rclone serve webdav` over a folder of its own, on a free loopback port, for one test.
-struct Server {
-  explicit Server(const std::string& served) : folder(served), port(FreePort()) {
-    std::filesystem::create_directories(folder);
-    std::vector<std::string> args{"rclone", "serve", "webdav", folder, "--addr", "127.0.0.1:" + std::to_string(port),
-                                  "--user", kUser, "--pass", kPassword, "--config", folder + "/../rclone.conf", "--dir-cache-time", "0s", "-q"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawnp(&pid, "rclone", nullptr, nullptr, argv.data(), environ) != 0) pid = -1;
-    for (int i = 0; i < 500 && pid > 0 && !Accepts(port); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  ~Server() { Stop(); }
-  void Stop() {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    pid = -1;
-  }
-  bool Running() const { return pid > 0 && Accepts(port); }
-  std::string Address() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
-
-  std::string folder;
-  int port;
-  pid_t pid = -1;
-};
 
 struct WebDavTest : ::testing::Test {
   WebDavTest() {
@@ -131,7 +65,7 @@ struct WebDavTest : ::testing::Test {
   }
 
   testing_support::HeadlessApp app;
-  Server server{app.World().GetServices().dataPath + "/served"};
+  testing_support::WebDavServer server{app.World().GetServices().dataPath + "/served", kUser, kPassword};
 };
 
 TEST_F(WebDavTest, SignInChecksTheAddressAndTheCredentials) {
@@ -181,7 +115,7 @@ TEST_F(WebDavTest, AServerThatStopsOrHangsFailsTheWriteAndChangesNothing) {
   EXPECT_FALSE(SocialManager::Instance().IsSuccess());
   EXPECT_EQ(UserDatabase::GetUserData().hint, 9);
 
-  Listener silent;
+  testing_support::Listener silent;
   auto hanging = std::make_shared<WebDavCloudProvider>("http://127.0.0.1:" + std::to_string(silent.port) + "/", kUser,
                                                        kPassword, 30);
   pixeltale::InstallSocialServices(hanging);
