@@ -36,6 +36,18 @@ constexpr LocalizedText kSignInLabel{"Sign\nin", "Connexion", "Anmelden", "ロ�
 constexpr LocalizedText kDataLoading{"Data Loading", "Chargement des données", "Daten werden geladen",
                                      "データを読み込み中", "데이터 불러오는 중", "Загрузка данных", "Cargando datos"};
 
+// What shines with a glow (its rays) fades in and out with it.
+void FadeShine(engine::World& world, engine::Node& glow, float alpha, float seconds, float delay) {
+  for (int i = 0; i < glow.ChildCount(); ++i)
+    if (auto* shine = glow.Child(i)->GetComponent<engine::SpriteRenderer>()) {
+      if (seconds <= 0) {
+        shine->color.a = alpha;
+        continue;
+      }
+      tweens::FadeAlpha(world, *shine, alpha, seconds).SetDelay(delay);
+    }
+}
+
 }  // namespace
 
 void Main::OnStart() {
@@ -205,11 +217,14 @@ void Main::PlayEarn(engine::SpriteRenderer& sprite, float delay) {
   }
   glowNode->SetActive(true);
   glow->color.a = 0;
+  FadeShine(GetWorld(), *glowNode, 0, 0, 0);
+  FadeShine(GetWorld(), *glowNode, 1, kGlowSeconds, delay);
   engine::Handle<Main> self(this);
   engine::Handle<engine::SpriteRenderer> spriteHandle(&sprite), glowHandle(glow);
   tweens::FadeAlpha(GetWorld(), *glow, 1, kGlowSeconds).SetDelay(delay).OnComplete([self, spriteHandle, glowHandle] {
     if (!self || !spriteHandle || !glowHandle) return;
     spriteHandle->color = engine::Color::White();
+    FadeShine(self->GetWorld(), glowHandle->GetNode(), 0, kGlowSeconds, 0);
     tweens::FadeAlpha(self->GetWorld(), *glowHandle, 0, kGlowSeconds).OnComplete([self, spriteHandle, glowHandle] {
       if (!self || !spriteHandle || !glowHandle) return;
       glowHandle->GetNode().SetActive(false);

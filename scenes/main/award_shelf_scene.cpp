@@ -1,6 +1,7 @@
 #include "scenes/common/image_cache.h"
 #include "scenes/main/award_shelf_scene.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/shape_sprites.h"
 #include "engine/ui/ui_fonts.h"
 #include "game/menus/main.h"
+#include "game/ui/tween_effects.h"
 #include "game/ui/tweens.h"
 #include "scenes/ingame/result_board_art.h"
 #include "scenes/main/hub_art.h"
@@ -57,6 +59,33 @@ engine::SpriteRenderer& AddSprite(Node& node, const engine::Sprite& sprite, int 
   renderer.sortingOrder = order;
   renderer.color = color;
   return renderer;
+}
+
+// Soft rays fanning out from the centre, brightest near it.
+std::shared_ptr<engine::Image> Rays(int side, int count) {
+  auto image = std::make_shared<engine::Image>(side, side);
+  const float centre = side / 2.0f;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const float dx = x + 0.5f - centre, dy = y + 0.5f - centre;
+      const float radius = std::sqrt(dx * dx + dy * dy) / centre;
+      const float wave = 0.5f + 0.5f * std::cos(std::atan2(dy, dx) * count);
+      const float alpha = radius >= 1 ? 0 : wave * wave * (1 - radius);
+      image->SetPixel(x, y, engine::Color32::From(Color::FromHex(0xFFF1B8FF).WithAlpha(alpha)));
+    }
+  image->filter = engine::FilterMode::Bilinear;
+  image->Apply();
+  return image;
+}
+
+// Behind an earned award's glow, turning slowly while the glow shows; it fades with the glow.
+void AddRays(Node& glow, const engine::Sprite& rays) {
+  Node& node = glow.CreateChild("Rays");
+  node.SetLocalScale(1.9f);
+  AddSprite(node, rays, -35, Color::White().WithAlpha(0));
+  auto& spin = node.AddComponent<TweenRotationEffect>();
+  spin.addAngle = 360;
+  spin.duration = 8;
 }
 
 void RegisterAwardEffect(engine::World& world) {
@@ -142,6 +171,7 @@ engine::Animator& BuildHubRoom(engine::World& world, Main& main) {
   AddSprite(cabinet, engine::Sprite::FromImage(cabinetImage, kCabinetPixelsPerUnit), -50);
 
   std::vector<art::AwardArt> art = art::LoadAwardArt(world.GetServices().resources, kAwardPixelsPerUnit);
+  const auto rays = engine::Sprite::FromImage(art::Cached("award rays", [] { return Rays(128, 12); }), kAwardPixelsPerUnit);
   Node& outlines = world.CreateNode("AwardOutlines");
   Node& shelf = world.CreateNode("NormalAward");
   Node* groups[] = {&shelf.CreateChild("10"), &shelf.CreateChild("15"), &shelf.CreateChild("20")};
@@ -168,6 +198,7 @@ engine::Animator& BuildHubRoom(engine::World& world, Main& main) {
         AddSprite(picture, look->picture, -20);
         AddSprite(glow, look->glow, -30, Color::White().WithAlpha(0));
       }
+      if (look) AddRays(glow, rays);
       glow.SetActive(false);
       award.SetActive(false);
     }

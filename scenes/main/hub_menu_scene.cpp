@@ -15,6 +15,7 @@
 #include "scenes/main/hub_art.h"
 #include "scenes/main/hub_texts.h"
 #include "scenes/main/menu_widgets.h"
+#include "scenes/tutorial/guide_hand.h"
 
 namespace pixeltale {
 
@@ -52,15 +53,6 @@ engine::Toggle& MakeSubToggle(Node& group, const char* name, Vec2 position, cons
   return toggle;
 }
 
-engine::UiImage& MakeHand(Node& parent, const char* name, Vec2 position, const engine::Sprite& hand) {
-  Node& node = parent.CreateChild(name);
-  AddRect(node, {0.5f, 0}, position, {120, 120});
-  auto& image = menu_ui::AddPicture(node, hand, Color::White().WithAlpha(0));
-  node.SetActive(false);
-  return image;
-}
-
-
 }  // namespace
 
 MainUI& BuildHubMenu(Node& safeArea, Node& menuRoot) {
@@ -93,9 +85,8 @@ MainUI& BuildHubMenu(Node& safeArea, Node& menuRoot) {
   menu._toggleCenterImage = &center;
   menu.bottomUserInterfaseList = {mainToggle.GetComponent<engine::UiRect>()};
 
-  const engine::Sprite hand = art::LoadMenuIcon(resources, art::MenuIcon::Hand);
-  menu._fingerImage = {&MakeHand(menuRoot, "FingerMain", {0, kMainToggleY + 150}, hand),
-                       &MakeHand(menuRoot, "FingerStory", {300, 640}, hand)};
+  menu._fingerImage = {&MakeGuideHand(menuRoot, "FingerMain", {0.5f, 0}, {0, kMainToggleY + 150}, 120),
+                       &MakeGuideHand(menuRoot, "FingerStory", {0.5f, 0}, {300, 640}, 120)};
 
   Node& notice = safeArea.CreateChild("TapToFinish");
   auto& noticeRect = AddRect(notice, {0.5f, 1}, {0, MainUI::kNoticeRestY}, {860, 150});

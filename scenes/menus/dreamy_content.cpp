@@ -15,6 +15,7 @@
 #include "game/menus/dreamy.h"
 #include "game/menus/episode_locks.h"
 #include "game/menus/new_story_popup.h"
+#include "game/ui/tween_effects.h"
 #include "game/state/image_info_manager.h"
 #include "scenes/common/image_cache.h"
 #include "scenes/common/procedural_images.h"
@@ -24,6 +25,7 @@
 #include "scenes/menus/menu_widgets.h"
 #include "scenes/menus/story_widgets.h"
 #include "scenes/menus/story_menu_art.h"
+#include "scenes/tutorial/guide_hand.h"
 
 namespace pixeltale {
 
@@ -38,6 +40,7 @@ constexpr Vec2 kButtonStep{264, 266};
 constexpr Vec2 kBoardSize{860, 1060};
 // The menu sits above the hub's toggles.
 constexpr float kBoardLift = 260;
+constexpr Vec2 kFirstEpisodeHand{-330, 385};
 constexpr Color kPartColors[] = {Color::FromHex(0x4A9FE8FF), Color::FromHex(0xA777E6FF)};
 constexpr LocalizedText kTitle{"Story", "Histoire", "Geschichte", "ストーリー", "스토리", "История", "Historia"};
 
@@ -69,6 +72,11 @@ engine::Button& MakeEpisodeButton(Node& page, int slot, const EpisodeEntry& epis
   Node& marker = node.CreateChild("NewMarker");
   ui::AddRect(marker, {1, 1}, {-26, -26}, {64, 64});
   menu_ui::AddPicture(marker, engine::Sprite::FromImage(art::Cached("new episode star", [] { return art::NewStar(96); })));
+  // The star twinkles now and then, each its own way.
+  auto& twinkle = marker.AddComponent<TweenFadeEffect>();
+  twinkle.duration = 0.22f;
+  twinkle.startAlpha = 1;
+  twinkle.endAlpha = 0.35f;
   engine::Label& caption = AddCaption(node, "Caption", {0, -52}, {226, 42}, "CHAPTER", 30, Color::White());
   caption.bOutline = true;
   caption.outlineColor = partColor;
@@ -154,6 +162,8 @@ Dreamy& BuildDreamy(Node& parent, int part, engine::UiImage& cover) {
       menu.chapterButtons[i] = &MakeEpisodeButton(content, slot, episodes[i], slot + 1, color);
       ++slot;
     }
+    // The first run points at the story's first episode.
+    if (shownPart == 1) menu._fingerImage = &MakeGuideHand(content, "Finger", {0.5f, 0.5f}, kFirstEpisodeHand, 110);
     engine::Label* caption = nullptr;
     engine::Button& book = MakeBookButton(content, slot, color, caption);
     (shownPart == 1 ? menu.collectionBookButton : menu.part2CollectionBookButton) = &book;

@@ -21,6 +21,7 @@
 #include "scenes/menus/story_widgets.h"
 #include "scenes/menus/stage_art.h"
 #include "scenes/story/illustration_templates.h"
+#include "scenes/tutorial/guide_hand.h"
 
 namespace pixeltale {
 
@@ -107,6 +108,8 @@ BigMapPopup& BuildBigMapPopup(Node& parent, engine::UiImage& cover) {
     tile.AddComponent<engine::Button>();
   }
   popup._tiles = &tiles;
+  // The first run points at the middle one of the first story picture's playable tiles.
+  popup._fingerImage[1] = &MakeGuideHand(board, "Finger", {0.5f, 0.5f}, kGridCentre + Vec2{30, kTileSide / 2 + 12}, 120);
 
   popup._progressText = &menus::AddFittedText(board, "Progress", {0.5f, 0.5f}, {0, kGridCentre.y - kGridSide / 2 - 60}, {400, 70},
                                  46, menus::kMuted);

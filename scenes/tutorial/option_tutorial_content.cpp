@@ -3,8 +3,6 @@
 #include <string>
 
 #include "engine/core/node.h"
-#include "engine/core/services.h"
-#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/shape_sprites.h"
@@ -20,10 +18,10 @@
 #include "scenes/common/image_cache.h"
 #include "scenes/common/procedural_images.h"
 #include "scenes/common/ui_builders.h"
-#include "scenes/main/hub_art.h"
 #include "scenes/main/menu_widgets.h"
 #include "scenes/menus/menu_widgets.h"
 #include "scenes/menus/story_menu_art.h"
+#include "scenes/tutorial/guide_hand.h"
 #include "scenes/tutorial/option_tutorial_texts.h"
 
 namespace pixeltale {
@@ -68,15 +66,11 @@ void AddFrame(Node& entry, Vec2 rowSize) {
   blink.endAlpha = 0.3f;
 }
 
-void AddHand(Node& entry, Vec2 rowSize, const engine::Sprite& hand) {
-  Node& node = entry.CreateChild("Hand");
-  const Vec2 at{rowSize.x / 2 - 90, rowSize.y / 2 + kHandLift / 2};
-  ui::AddRect(node, {0.5f, 0.5f}, at, {kHandSide, kHandSide});
-  menu_ui::AddPicture(node, hand).bRaycastTarget = false;
-  auto& bob = node.AddComponent<TweenLocalPostionYEffect>();
-  bob.startPosY = at.y + 16;
-  bob.endPosY = at.y - 4;
-  bob.duration = 0.45f;
+void AddHand(Node& entry, Vec2 rowSize) {
+  engine::UiImage& hand = MakeGuideHand(entry, "Hand", {0.5f, 0.5f}, {rowSize.x / 2 - 90, rowSize.y / 2 + kHandLift / 2},
+                                        kHandSide);
+  hand.color.a = 1;
+  hand.GetNode().SetActive(true);
 }
 
 // Below the rows of the panel's upper half, above those of its lower half, clear of the hand.
@@ -152,7 +146,6 @@ OptionCancel& BuildClosingCard(Node& root, OptionTutorial& tutorial) {
 }  // namespace
 
 Node& BuildOptionTutorial(Node& canvas, Ingame& ingame) {
-  const auto& resources = canvas.GetWorld().GetServices().resources;
   Node& root = canvas.CreateChild("OptionTutorial");
   root.AddComponent<engine::UiRect>().Stretch();
   // Takes every touch: the rows are explained, not switched, while the tutorial runs.
@@ -167,7 +160,6 @@ Node& BuildOptionTutorial(Node& canvas, Ingame& ingame) {
     for (int i = 0; i < panel->boardList[0]->ChildCount(); ++i)
       if (Node* row = panel->boardList[0]->Child(i); row->GetComponent<engine::Toggle>()) rows.push_back(row);
 
-  const engine::Sprite hand = art::LoadMenuIcon(resources, art::MenuIcon::Hand);
   const int pages = static_cast<int>(rows.size());
   for (int i = 0; i < pages; ++i) {
     Node& row = *rows[i];
@@ -175,7 +167,7 @@ Node& BuildOptionTutorial(Node& canvas, Ingame& ingame) {
     Node& entry = root.CreateChild("Entry" + std::to_string(i));
     ui::AddRect(entry, {0.5f, 0.5f}, {0, 0}, size);
     AddFrame(entry, size);
-    AddHand(entry, size, hand);
+    AddHand(entry, size);
     const LocalizedText* text = option_tutorial_texts::Explanation(row.Name());
     AddCard(entry, size, 2 * i >= pages, text ? *text : CaptionOf(row), i, pages);
     tutorial.toggles.emplace_back(entry);

@@ -45,6 +45,14 @@ const std::map<std::string, LocalizedText> kExplanations{
       "틀린 칸은 칠해지지 않고 라이프가 하나 줄어듭니다. 라이프가 없으면 실패입니다.",
       "Неверная клетка не ставится и стоит жизни. Когда жизней нет, головоломка проиграна.",
       "Una casilla errónea se rechaza y cuesta una vida. Sin vidas, el puzle se pierde."}},
+    {"MagnifyToggle",
+     {"A magnifying glass shows the cells under it larger. Drag the glass to mark, its handle to move it.",
+      "Une loupe montre en grand les cases sous elle. Glissez la loupe pour marquer, sa poignée pour la déplacer.",
+      "Eine Lupe zeigt die Felder darunter größer. Zieh die Lupe zum Markieren, ihren Griff zum Verschieben.",
+      "ルーペの下のマスが大きく見えます。レンズをなぞると塗れ、持ち手で動かせます。",
+      "돋보기 아래의 칸이 크게 보입니다. 렌즈를 끌면 칠하고, 손잡이로 옮길 수 있습니다.",
+      "Лупа показывает клетки под ней крупнее. Ведите лупу, чтобы отмечать, а ручку — чтобы двигать её.",
+      "Una lupa muestra más grandes las casillas de debajo. Arrastra la lupa para marcar y el mango para moverla."}},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_image.h"
 #include "game/menus/dreamy.h"
 #include "game/menus/main_ui.h"
 #include "game/menus/new_story_popup.h"
@@ -50,6 +51,23 @@ struct DreamyTest : ::testing::Test {
   bool Shown(const engine::Node* node) { return node && node->ActiveInHierarchy(); }
   testing_support::HeadlessApp app;
 };
+
+// The first run points at the first episode with a hand that pulses and bobs; later visits do not.
+TEST_F(DreamyTest, FirstRunHandPointsAtTheFirstEpisodeOnlyWhileIntroIsOne) {
+  for (int intro : {1, 2}) {
+    SCOPED_TRACE(intro);
+    Prefs().SetInt("Intro", intro);
+    Dreamy& menu = OpenStoryMenu();
+    ASSERT_TRUE(menu._fingerImage);
+    engine::Node& hand = menu._fingerImage->GetNode();
+    EXPECT_EQ(Shown(&hand), intro == 1);
+    if (intro != 1) continue;
+    const float y = hand.LocalPosition().y, alpha = menu._fingerImage->color.a;
+    app.Frames(12);
+    EXPECT_NE(hand.LocalPosition().y, y) << "it bobs";
+    EXPECT_NE(menu._fingerImage->color.a, alpha) << "it pulses";
+  }
+}
 
 TEST_F(DreamyTest, HubMenuPagesToPartTwoAndTheNewStoryNoticeStopsForGood) {
   Dreamy& menu = OpenStoryMenu();
