@@ -175,7 +175,8 @@ void Ingame::OnUpdate() {
   TouchProc();
   WheelZoom(*this);
   // An open panel or popup covers the board: no key changes it underneath.
-  bool bCovered = (options && options->GetNode().ActiveSelf()) || (notEnoughHint && notEnoughHint->GetNode().ActiveSelf());
+  bool bCovered = (options && options->GetNode().ActiveSelf()) || (notEnoughHint && notEnoughHint->GetNode().ActiveSelf()) ||
+                  (controlPadOption && controlPadOption->GetNode().ActiveSelf());
   if (!bCovered) {
     UndoKeys();
     KeyboardPlay();
@@ -187,6 +188,10 @@ void Ingame::BackKey() {
   if (notEnoughHint && notEnoughHint->GetNode().ActiveInHierarchy()) {
     SoundManager::Instance().PlaySFX("Button", false, 0);
     notEnoughHint->Close({});
+    return;
+  }
+  if (controlPadOption && controlPadOption->GetNode().ActiveInHierarchy()) {
+    ControlPadOptionBackgroundButton();
     return;
   }
   // The option panel's own opening animation must be over, and the tutorial must not cover it.

@@ -195,12 +195,12 @@ std::shared_ptr<engine::Image> PadSideIcon(int side, bool bRight, Color color) {
     auto image = Blank(side);
     float s = static_cast<float>(side), w = s * 0.045f;
     Vec2 centre{s / 2, s / 2};
-    Vec2 half{s * 0.24f, s * 0.4f};
+    Vec2 half{s * 0.27f, s * 0.4f};
     // The phone's outline, then the pad in the chosen lower corner.
     Paint(*image,
           [=](Vec2 p) { return std::abs(Box(p, centre, half, s * 0.08f)) - w; },
           color);
-    float padX = centre.x + (bRight ? 1 : -1) * s * 0.085f, padY = s * 0.27f, arm = s * 0.035f, reach = s * 0.1f;
+    float padX = centre.x + (bRight ? 1 : -1) * s * 0.1f, padY = s * 0.3f, arm = s * 0.05f, reach = s * 0.12f;
     Paint(*image,
           [=](Vec2 p) {
             return std::min(Box(p, {padX, padY}, {arm, reach}, arm * 0.5f), Box(p, {padX, padY}, {reach, arm}, arm * 0.5f));

@@ -20,24 +20,29 @@ const LocalizedText kControlPadCaption{"Control pad", "Manette", "Steuerkreuz", 
 const LocalizedText kPadSpeedCaption{"Pad speed", "Vitesse", "Tempo", "パッドのスピード", "패드 속도", "Скорость",
                                      "Velocidad"};
 const LocalizedText kPadSideCaption{"Pad side", "Côté", "Seite", "パッドのばしょ", "패드 위치", "Сторона", "Lado"};
+const LocalizedText kSpeedCaption{"Speed", "Vitesse", "Tempo", "スピード", "속도", "Скорость", "Velocidad"};
+const LocalizedText kSideCaption{"Side", "Côté", "Seite", "ばしょ", "위치", "Сторона", "Lado"};
 
 namespace {
 
 constexpr float kGap = 10;
 constexpr int kIconPixels = 96;
+constexpr engine::Color kSegment = engine::Color::FromHex(0xE2E7F0FF);
 
 std::shared_ptr<engine::Image> Segment() {
   return art::Cached("pad choice segment", [] { return engine::ShapeSprites::RoundedRect(96, 72, 22).sprite.image; });
 }
 
-// One choice: a white segment, orange while chosen, with its icon.
+// One choice: a grey-blue segment, orange while chosen, with its icon.
 engine::Handle<engine::Toggle> Choice(engine::Node& holder, const char* name, int index, int count,
                                       std::shared_ptr<engine::Image> icon, engine::ToggleGroup& group) {
   engine::Vec2 size = holder.GetComponent<engine::UiRect>()->Size();
   float width = (size.x - kGap * static_cast<float>(count - 1)) / static_cast<float>(count);
+  // The holder only places the choices.
+  if (auto* back = holder.GetComponent<engine::UiImage>()) back->SetEnabled(false);
   engine::Node& node = holder.CreateChild(name);
   ui::AddRect(node, {0, 0.5f}, {width / 2 + (width + kGap) * static_cast<float>(index), 0}, {width, size.y});
-  ui::AddImage(node, Segment(), engine::Color::White());
+  ui::AddImage(node, Segment(), kSegment);
   auto& toggle = node.AddComponent<engine::Toggle>();
   engine::Node& on = node.CreateChild("On");
   on.AddComponent<engine::UiRect>().Stretch();

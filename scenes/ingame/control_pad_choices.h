@@ -13,6 +13,9 @@ namespace pixeltale {
 extern const LocalizedText kControlPadCaption;
 extern const LocalizedText kPadSpeedCaption;
 extern const LocalizedText kPadSideCaption;
+// The same, short, under a title that names the pad.
+extern const LocalizedText kSpeedCaption;
+extern const LocalizedText kSideCaption;
 
 // The speed choices (slow, normal, fast) side by side across `speedHolder` and the side
 // choices (left, right) across `sideHolder`, each set an exclusive group.

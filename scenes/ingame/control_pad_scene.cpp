@@ -32,7 +32,7 @@ constexpr int kKeyPixels = 128;
 constexpr float kKeyFace = 118;
 constexpr float kToggleSide = 96;
 constexpr float kOptionSide = 76;
-constexpr Vec2 kPopupRow{640, 100};
+constexpr Vec2 kPopupRow{700, 100};
 constexpr Vec2 kPopupChoices{300, 72};
 
 std::shared_ptr<engine::Image> Round() {
@@ -120,8 +120,8 @@ void BuildPopup(Node& canvas, Ingame& ingame) {
   Node& title = shell.board->CreateChild("Title");
   ui::AddRect(title, {0.5f, 1}, {0, -70}, {600, 80});
   menus::AddLocalizedLabel(title, kControlPadCaption, 50, menus::kInk);
-  Node& speeds = PopupRow(*shell.board, "PadSpeedRow", -170, art::SpeedIcon(128, 3, engine::Color::White()), kPadSpeedCaption);
-  Node& sides = PopupRow(*shell.board, "PadSideRow", -282, art::PadIcon(128, engine::Color::White()), kPadSideCaption);
+  Node& speeds = PopupRow(*shell.board, "PadSpeedRow", -170, art::SpeedIcon(128, 3, engine::Color::White()), kSpeedCaption);
+  Node& sides = PopupRow(*shell.board, "PadSideRow", -282, art::PadIcon(128, engine::Color::White()), kSideCaption);
   ingame.controlPadChoices.push_back(AddControlPadChoices(speeds, sides));
   shell.root->SetActive(false);
 }
