@@ -54,6 +54,13 @@ CellGrid<bool> DenseSolvableOfSize(int width, int height) {
 
 CellGrid<bool> DenseSolvable() { return DenseSolvableOfSize(Side, Side); }
 
+// Line routine calls, counted by the large-puzzle benchmarks.
+int lineSolves = 0;
+int CountedLineRoutine(const Clue& clue, std::span<const std::uint8_t> line, std::span<int> m) {
+  ++lineSolves;
+  return FastLineRoutine(clue, line, m);
+}
+
 // A plain line solver, for comparison with the planner: every row, then every column, through the
 // line routine, until a sweep decides no more cells.
 void SweepLines(const BoardClues& clues, KnowledgeGrid& knowledge) {
@@ -67,7 +74,7 @@ void SweepLines(const BoardClues& clues, KnowledgeGrid& knowledge) {
       for (int index = 0; index < lines; ++index) {
         auto cell = [&](int p) -> std::pair<int, int> { return bRow ? std::pair{p, index} : std::pair{index, p}; };
         for (int p = 0; p < length; ++p) line[p] = knowledge.At(cell(p).first, cell(p).second);
-        FastLineRoutine(bRow ? clues.rows[index] : clues.cols[index], {line.data(), static_cast<std::size_t>(length)},
+        CountedLineRoutine(bRow ? clues.rows[index] : clues.cols[index], {line.data(), static_cast<std::size_t>(length)},
                         {m.data(), static_cast<std::size_t>(length)});
         for (int p = 0; p < length; ++p) {
           const std::uint8_t known = m[p] >= 0 ? KnownFilled : m[p] == LineAlwaysEmpty ? KnownEmpty : Undecided;
@@ -87,13 +94,15 @@ void LargePuzzle(benchmark::State& state, Solve solve) {
   const BoardClues clues = CluesOf(DenseSolvableOfSize(width, height));
   for (auto _ : state) {
     KnowledgeGrid knowledge(width, height, Undecided);
+    lineSolves = 0;
     solve(clues, knowledge);
     benchmark::DoNotOptimize(knowledge.At(0, 0));
   }
+  state.counters["line_solves"] = lineSolves;
 }
 
 void PlanLarge(const BoardClues& clues, KnowledgeGrid& knowledge) {
-  benchmark::DoNotOptimize(PlanSolveSteps(clues, knowledge).size());
+  benchmark::DoNotOptimize(PlanSolveSteps(clues, knowledge, CountedLineRoutine).size());
 }
 
 template <typename MakePicture>

@@ -182,7 +182,7 @@ int FastLineRoutine(const Clue& clue, std::span<const std::uint8_t> line, std::s
     std::array<int, MaxWordBlocks> lastStarts;
     return SolveWithBits<WordBits>(blocks, line, m, {fits, tails, lastStarts});
   }
-  if (length < WideBits<2>::Capacity) return SolveWide<WideBits<2>>(blocks, line, m);
+  if (length < DoubleWordBits::Capacity) return SolveWide<DoubleWordBits>(blocks, line, m);
   if (length < WideBits<4>::Capacity) return SolveWide<WideBits<4>>(blocks, line, m);
   if (length < WideBits<8>::Capacity) return SolveWide<WideBits<8>>(blocks, line, m);
   if (length < WideBits<16>::Capacity) return SolveWide<WideBits<16>>(blocks, line, m);

@@ -10,41 +10,59 @@ namespace pixeltale {
 // of a line with a few word operations. Bits shifted past the top are dropped. All the types offer the same
 // operations so that one routine serves lines of any length.
 
-// Lines of up to 63 cells (positions 0 to 63, the last one standing for the line's end): one machine word,
-// defined here so that the routine's word operations compile inline.
-class WordBits {
+// Lines that fit one integer, defined here so that the routine's word operations compile inline: one
+// machine word for lines of up to 63 cells (positions 0 to 63, the last one standing for the line's
+// end), two as a 128-bit integer, which the compiler shifts in a few instructions, for lines of 64 to
+// 127 cells, the longest most imported puzzles have.
+template <typename Word>
+class IntegerBits {
  public:
-  static constexpr int Capacity = 64;
+  static constexpr int Capacity = sizeof(Word) * 8;
 
-  WordBits() = default;
-  explicit WordBits(int /*bitCount*/) {}
+  IntegerBits() = default;
+  explicit IntegerBits(int /*bitCount*/) {}
 
-  void Set(int p) { word |= std::uint64_t{1} << p; }
+  void Set(int p) { word |= Word{1} << p; }
   bool Test(int p) const { return ((word >> p) & 1) != 0; }
-  int Highest() const { return std::bit_width(word) - 1; }  // -1 when empty
-  int Count() const { return std::popcount(word); }
+  int Highest() const {  // -1 when empty
+    for (int half = Capacity / 64; half-- > 0;) {
+      const auto bits = static_cast<std::uint64_t>(word >> (64 * half));
+      if (bits != 0) return 64 * half + std::bit_width(bits) - 1;
+    }
+    return -1;
+  }
+  int Count() const {
+    int count = 0;
+    for (int half = 0; half < Capacity / 64; ++half) count += std::popcount(static_cast<std::uint64_t>(word >> (64 * half)));
+    return count;
+  }
 
-  WordBits& operator&=(const WordBits& other) {
+  IntegerBits& operator&=(const IntegerBits& other) {
     word &= other.word;
     return *this;
   }
-  WordBits& operator|=(const WordBits& other) {
+  IntegerBits& operator|=(const IntegerBits& other) {
     word |= other.word;
     return *this;
   }
-  WordBits operator&(const WordBits& other) const { return WordBits(word & other.word); }
-  WordBits operator|(const WordBits& other) const { return WordBits(word | other.word); }
-  WordBits operator~() const { return WordBits(~word); }
-  WordBits operator<<(int shift) const { return WordBits(word << shift); }
-  WordBits operator>>(int shift) const { return WordBits(word >> shift); }
+  IntegerBits operator&(const IntegerBits& other) const { return IntegerBits(word & other.word); }
+  IntegerBits operator|(const IntegerBits& other) const { return IntegerBits(word | other.word); }
+  IntegerBits operator~() const { return IntegerBits(~word); }
+  // The routine shifts by less than a line's positions, so never by the whole width.
+  IntegerBits operator<<(int shift) const { return IntegerBits(word << shift); }
+  IntegerBits operator>>(int shift) const { return IntegerBits(word >> shift); }
 
  private:
-  explicit WordBits(std::uint64_t bits) : word(bits) {}
+  explicit IntegerBits(Word bits) : word(bits) {}
 
-  std::uint64_t word = 0;
+  Word word = 0;
 };
 
-// Longer lines, which only imported puzzles have: a fixed number of words kept inline, so that no
+using WordBits = IntegerBits<std::uint64_t>;
+__extension__ typedef unsigned __int128 DoubleWord;
+using DoubleWordBits = IntegerBits<DoubleWord>;
+
+// Longer lines still: a fixed number of words kept inline, so that no
 // operation allocates and each unrolls. The routine picks the fewest words that hold the line's
 // positions; as with WordBits, bits past the line's end appear only under a complement, which the
 // routine always masks with positions inside the line.

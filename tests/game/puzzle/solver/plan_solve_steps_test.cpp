@@ -229,5 +229,29 @@ TEST(PlanSolveStepsAgreementTest, KeptAnswersPlanLikeSolvingEveryLineAtEveryStep
   }
 }
 
+// Lines past one machine word take the line routine's wider bit sets: on a table of long, thin boards
+// the kept answers still plan like solving every line at every step.
+TEST(PlanSolveStepsAgreementTest, LongLinesPlanLikeSolvingEveryLineAtEveryStep) {
+  struct Shape {
+    int width, height;
+  } shapes[] = {{70, 3}, {3, 70}, {64, 5}, {130, 3}, {2, 200}, {65, 6}};
+  std::mt19937 random(41);
+  for (const Shape& shape : shapes) {
+    for (double density : {0.5, 0.75}) {
+      std::bernoulli_distribution bFilled(density);
+      CellGrid<bool> picture(shape.width, shape.height);
+      for (int x = 0; x < shape.width; ++x) {
+        for (int y = 0; y < shape.height; ++y) picture.Set(x, y, bFilled(random));
+      }
+      const BoardClues clues = CluesOf(picture);
+      KnowledgeGrid kept(shape.width, shape.height, Undecided);
+      KnowledgeGrid scratch = kept;
+      const std::string what = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+      ASSERT_EQ(PlanSolveSteps(clues, kept), ScratchPlanner(clues, scratch).Plan()) << what;
+      ASSERT_EQ(kept, scratch) << what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pixeltale
