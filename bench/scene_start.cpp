@@ -12,7 +12,8 @@
 namespace {
 
 // From the load request of a scene to its first drawn frame at 1080 x 1920 (software rendered),
-// for the scenes other than the puzzle (bench_ingame_start has that one).
+// for the scenes other than the puzzle and the episodes (bench_ingame_start and
+// bench_chapter_scene have those).
 void BM_SceneStart(benchmark::State& state, std::string scene) {
   engine::HeadlessConfig config;
   config.width = 1080;
@@ -31,6 +32,5 @@ BENCHMARK_CAPTURE(BM_SceneStart, Preprocessing, std::string(pixeltale::scenes::k
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneStart, Main, std::string(pixeltale::scenes::kMain))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneStart, Showcase, std::string(pixeltale::kShowcaseSceneName))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SceneStart, NotYetBuilt, std::string("Chapter1_1"))->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/state/user_data_json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -75,15 +76,18 @@ class UserDataReader {
     return true;
   }
 
+  // A list of another length (an older or newer game, a hand-edited file) is cut or padded to
+  // the game's episodes, so that the progress after it is still read.
   bool CopyEpisodeFlags(const Json& document) {
-    const Json* entrance = RequiredArray(document, "chapterEntranceAnimList");
-    if (!entrance) return false;
-    const Json* clear = RequiredArray(document, "chapterClearAnimList");
-    if (!clear) return false;
-    for (size_t i = 0; i < entrance->size(); ++i) {
-      if (i >= UserData::kEpisodeCount) return Fail("\"chapterEntranceAnimList\" has more episodes than the game");
-      if (!CopyElement(*entrance, i, "\"chapterEntranceAnimList\"", into.chapterEntranceAnimList[i])) return false;
-      if (!CopyElement(*clear, i, "\"chapterClearAnimList\"", into.chapterClearAnimList[i])) return false;
+    for (auto [name, flags] : {std::pair{"chapterEntranceAnimList", &into.chapterEntranceAnimList},
+                               std::pair{"chapterClearAnimList", &into.chapterClearAnimList}}) {
+      const Json* list = RequiredArray(document, name);
+      if (!list) return false;
+      const std::string what = std::string("\"") + name + "\"";
+      if (list->size() != flags->size())
+        engine::Log::Message(source, ": ", what, " lists ", list->size(), " episodes; read as ", flags->size());
+      for (size_t i = 0; i < std::min(list->size(), flags->size()); ++i)
+        if (!CopyElement(*list, i, what, (*flags)[i])) return false;
     }
     return true;
   }

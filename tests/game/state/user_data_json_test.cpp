@@ -115,21 +115,23 @@ INSTANTIATE_TEST_SUITE_P(
                  R"("10002":{"bClear":true,"completeDivision":[true,true]},"1001":{"bClear":true}}})",
                  false,
                  [](UserData& d) { *d.FindMapData(10002) = {true, {true, true, false, false}}; }},
-        LoadCase{"ShortClearListStopsAtTheMissingEpisode",
+        LoadCase{"ShortClearListIsPaddedAndTheRestRead",
                  R"({"chapterEntranceAnimList":)" + kNoAnimations +
-                     R"(,"chapterClearAnimList":[false,false],"mapData":{}})",
-                 false,
+                     R"(,"chapterClearAnimList":[false,false],"mapData":{"1001":{"bClear":true}}})",
+                 true,
                  [](UserData& d) {
-                   for (int i = 0; i < 3; ++i) d.chapterEntranceAnimList[i] = false;
+                   d.chapterEntranceAnimList.fill(false);
                    for (int i = 0; i < 2; ++i) d.chapterClearAnimList[i] = false;
+                   d.FindMapData(1001)->bClear = true;
                  }},
-        LoadCase{"MoreEpisodesThanTheGameStopAfterTheLast",
+        LoadCase{"MoreEpisodesThanTheGameAreCutAndTheRestRead",
                  R"({"chapterEntranceAnimList":)" + Flags(14, false) + R"(,"chapterClearAnimList":)" +
                      Flags(14, false) + R"(,"mapData":{"1001":{"bClear":true}}})",
-                 false,
+                 true,
                  [](UserData& d) {
                    d.chapterEntranceAnimList.fill(false);
                    d.chapterClearAnimList.fill(false);
+                   d.FindMapData(1001)->bClear = true;
                  }},
         LoadCase{"WrongTypeStopsBeforeTheRest",
                  R"({"bEnding":true,"hint":"3","chapterEntranceAnimList":)" + kNoAnimations +
