@@ -104,7 +104,7 @@ def Ending():
                               stars=0, moon=None, farHills="#c79ab8", midHills="#7fae76", treeTint="#5e8f5a",
                               trees=("1F333", 6, (2.2, 3.0)), ground=("#6fb05a", "#5c9a4c", "#4c843f"))
     stars, soil = layers["Stars"], layers["Ground"]
-    Sun(stars, 0.0, 0.6, 2.4)
+    Sun(stars, 0.6, 2.6, 2.2)
     Clouds(stars, [(-5.0, 4.6, 2.0), (4.2, 5.0, 1.6), (7.8, 3.4, 1.4)], "#fff4f0", 0.25)
     for x, y in ((-3.0, 3.4), (3.6, 2.6)):
         Emoji(stars, "1F426", x, y, 0.9, anchor=(0.5, 0.5), flip=x > 0)
@@ -121,6 +121,12 @@ def Ending2():
         Sparkle(stars, x, y, 0.22, "#fff6b0")
     Sparkles(stars, 50, 921, (-9, -1, 9, 7))
     Hills(middle, -1.8, 0.3, 1, 922, "#202a58", bottom=-3.0)
+    Emoji(middle, "1F3E0", -2.4, -1.9, 2.2, "#161d3c", 0.5)
+    Glow(middle, -2.2, -1.0, 0.7, "#ffd27a", 0.8)
+    trail = [(-2.0, -0.4), (-1.2, 0.8), (-0.8, 2.0), (-0.3, 3.0)]
+    for x, y in trail:
+        Glow(stars, x, y, 0.4, "#fff6b0", 0.6)
+        Sparkle(stars, x, y, 0.14, "#fff6b0")
     return canvas
 
 

@@ -127,8 +127,12 @@ def Chapter1_4():
                               trees=("1F333", 8, (2.6, 3.6)), treeTint="#1d1436", moon=(-5.5, 4.4, 1.2))
     middle, soil = layers["Middle"], layers["Ground"]
     Sparkles(middle, 60, 141, (canvas.left, -2.5, canvas.right, 3.0))
-    for x, size in ((-6.5, 4.4), (6.8, 4.8)):
-        Emoji(middle, "1F333", x, -2.2, size, "#2a1f48", 0.45)
+    for x, size in ((-5.6, 4.6), (5.4, 5.0)):
+        Glow(middle, x, -2.2 + size * 0.6, size * 0.8, "#ffe080", 0.35)
+        Emoji(middle, "1F333", x, -2.2, size, ramp=("#5a3004", "#ffc93a"))
+        for dx, dy, gem in ((-0.9, 2.6, "1F48E"), (0.7, 3.2, "1FA99"), (0.1, 2.0, "1F34E"), (1.2, 2.2, "1F48E")):
+            Glow(middle, x + dx * size / 4.6, -2.2 + dy * size / 4.6, 0.5, "#fff0a0", 0.6)
+            Emoji(middle, gem, x + dx * size / 4.6, -2.2 + dy * size / 4.6, 0.45, anchor=(0.5, 0.5))
     Emoji(soil, "1F48E", 0.6, -5.2, 1.0)
     for x, y in ((-2.2, -5.4), (3.0, -4.9), (5.6, -5.6), (-5.0, -5.0), (-7.8, -5.5), (8.4, -5.2)):
         Emoji(soil, "1FA99", x, y, 0.55)
@@ -309,8 +313,11 @@ def Chapter2_6():
     Sparkles(stars, 40, 261, (canvas.left, -1, canvas.right, 6.5))
     Emoji(stars, "2B50", 5.6, 4.2, 0.8, anchor=(0.5, 0.5))
     Hills(middle, -1.6, 0.2, 1, 262, "#27345e", bottom=-3.5)
-    for x in (-5.6, -4.4, -3.0, -2.0):
-        middle.Rect(x - 0.22, -2.0, x + 0.22, -0.6 - abs(x + 3.8) * 0.3, "#4a5680", 0.1)
+    for x, height in ((-6.0, 1.4), (-4.9, 1.9), (-3.8, 2.2), (-2.7, 1.9), (-1.6, 1.4)):
+        middle.Rect(x - 0.3, -2.1, x + 0.3, -2.1 + height, "#5a6690", 0.12)
+        middle.Rect(x - 0.3, -2.1, x - 0.12, -2.1 + height, "#6e7aa6", 0.08)
+        Glow(middle, x, -2.1 + height * 0.6, 0.35, "#9fe8ff", 0.7)
+        Sparkle(middle, x, -2.1 + height * 0.6, 0.1, "#c8f6ff")
     Emoji(soil, "1F9ED", 2.4, -5.4, 0.8)
     Sparkles(soil, 12, 263, (1.4, -5.2, 3.6, -3.4), ("#fff6b0", "#c8f6ff"))
     Front(canvas, 27)

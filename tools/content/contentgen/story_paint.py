@@ -80,14 +80,17 @@ def Gradient(width, height, stops):
     return Image.fromarray(np.round(pixels).astype(np.uint8), "RGBA")
 
 
-def Emoji(layer, hexcode, x, y, size, tint=None, amount=1.0, flip=False, anchor=(0.5, 0.0), rotate=0):
+def Emoji(layer, hexcode, x, y, size, tint=None, amount=1.0, flip=False, anchor=(0.5, 0.0), rotate=0, ramp=None):
     """Emoji `size` world units square with its anchor (default: bottom centre) at x, y; `tint`
-    recolours it by `amount` toward a silhouette of that colour, keeping its shape."""
+    recolours it by `amount` toward a silhouette of that colour, keeping its shape; `ramp` (dark,
+    light) repaints it in those two colours by its brightness, keeping its shading."""
     image = EmojiImage(hexcode, max(1, round(layer.L(size))))
     if flip:
         image = image.transpose(Image.FLIP_LEFT_RIGHT)
     if tint is not None:
         image = Tinted(image, tint, amount)
+    if ramp is not None:
+        image = Ramped(image, *ramp)
     if rotate:
         image = image.rotate(rotate, resample=Image.BICUBIC, expand=True)
     layer.Paste(image, x, y, anchor)
@@ -97,6 +100,14 @@ def Tinted(image, colour, amount):
     pixels = np.asarray(image).astype(float)
     target = np.array(Rgba(colour)[:3], dtype=float)
     pixels[..., :3] = pixels[..., :3] * (1 - amount) + target * amount
+    return Image.fromarray(np.round(pixels).astype(np.uint8), "RGBA")
+
+
+def Ramped(image, dark, light):
+    pixels = np.asarray(image).astype(float)
+    brightness = (pixels[..., :3] @ np.array([0.3, 0.59, 0.11]) / 255)[..., None]
+    low, high = np.array(Rgba(dark)[:3], dtype=float), np.array(Rgba(light)[:3], dtype=float)
+    pixels[..., :3] = low + (high - low) * np.clip(brightness * 1.25, 0, 1)
     return Image.fromarray(np.round(pixels).astype(np.uint8), "RGBA")
 
 
