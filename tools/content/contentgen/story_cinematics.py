@@ -39,8 +39,10 @@ def CutScene1():
     Moon(stars, -1.4, 3.4, 2.2)
     Clouds(stars, [(-3.8, 1.0, 2.2), (2.6, -1.6, 2.6), (6.5, 2.2, 2.0), (-2.5, -5.5, 2.8), (4.5, -6.4, 2.4)],
            "#4a5290", 0.6)
-    land = canvas.Layer("Far", top=-6.5, pixelsPerUnit=50)
-    Hills(land, -9.6, 0.6, 3, 812, "#222c5c")
+    land = canvas.Layer("Far", top=-3.5, pixelsPerUnit=50)
+    Hills(land, -7.4, 0.5, 3, 812, "#1e2752")
+    TreeLine(land, "1F332", 16, 818, -7.2, (1.2, 2.0), "#141b3e", 0.85)
+    Hills(land, -9.4, 0.5, 2, 819, "#24305e")
     ground = canvas.Layer("Ground", top=-6.0)
     ridge = Hills(ground, -10.8, 0.25, 3, 813, "#2f5a2a")
     Hills(ground, -11.8, 0.2, 2, 814, "#244522")

@@ -78,6 +78,10 @@ def Chapter1_1():
     for x in (-8.5, -4.5, 5.0, 9.0):
         Emoji(soil, "1F344", x, -4.9, 0.6)
     Sparkles(middle, 26, 111, (canvas.left, -3.4, canvas.right, 0.5), ("#d8ff9a", "#f4ffb8"))
+    for x, y in ((-5.6, -1.6), (0.8, -1.2), (5.4, -1.8), (9.6, -1.4)):
+        for dx in (-0.14, 0.14):
+            Glow(middle, x + dx, y, 0.16, "#fff27a", 0.9)
+            middle.Ellipse(x + dx, y, 0.05, 0.035, "#fffbd0")
     Front(canvas, 12)
     canvas.Spot("Path", 0.0)
     canvas.Spot("Tree", 2.6, -3.6)
