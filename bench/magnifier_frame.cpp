@@ -26,7 +26,10 @@ struct MagnifierSetup {
     line.puzzleKey = 30004;
     line.tile = 23;
     pixeltale::StartGame(app.GetWorld(), line);
-    app.GetWorld().GetServices().preferences.SetInt(pixeltale::prefs::kMagnifying, bMagnifying ? 1 : 0);
+    auto& preferences = app.GetWorld().GetServices().preferences;
+    preferences.SetInt(pixeltale::prefs::kMagnifying, bMagnifying ? 1 : 0);
+    // A player past the first puzzle: no tutorial lies over the board.
+    for (const char* seen : {pixeltale::prefs::kTutorial, pixeltale::prefs::kZoomTuto}) preferences.SetInt(seen, 0);
     app.Run(60);
     ingame = app.GetWorld().FindByType<pixeltale::Ingame>();
   }
@@ -64,6 +67,7 @@ void DragFrame(benchmark::State& state, bool bMagnifying) {
     benchmark::DoNotOptimize(rasterizer.Screen().Pixels());
   }
   if (bMagnifying && !setup.ingame->bTouchMagnifyGlass) state.SkipWithError("the glass was not held");
+  if (setup.ingame->dragMode != pixeltale::DragMode::FillTile) state.SkipWithError("no selection was dragged");
 }
 
 void BM_MagnifierDragFrame30004Tile23(benchmark::State& state) { DragFrame(state, true); }

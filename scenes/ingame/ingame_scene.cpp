@@ -61,6 +61,7 @@ engine::WorldLabel& AddWorldLabel(Node& node, engine::World& world, Vec2 box, fl
   label.settings.bWordWrap = false;
   label.settings.lineSpacing = 0.92f;
   label.sortingOrder = 1;
+  label.layer = kBoardTextLayer;
   return label;
 }
 
@@ -206,6 +207,7 @@ void BuildIngameScene(engine::World& world) {
   auto& bubble = counterBack.AddComponent<engine::SpriteRenderer>();
   bubble.sprite = engine::Sprite::FromImage(engine::ShapeSprites::RoundedRect(64, 48, 18).sprite.image, 100);
   bubble.color = pal::kSelectionOutline;
+  bubble.layer = kBoardTextLayer;
   counterLabel.sortingOrder = 1;
   counter.SetActive(false);
 

@@ -42,7 +42,7 @@ void BuildMagnifier(engine::World& world, Ingame& ingame) {
   engine::Node& cameraNode = world.CreateNode("MagnifyCamera");
   cameraNode.SetLocalPosition({0, 0, -10});
   auto& camera = cameraNode.AddComponent<engine::Camera>();
-  camera.cullingMask = ~((1u << ui::kUiLayer) | (1u << kGlassLayer));
+  camera.cullingMask = ~((1u << ui::kUiLayer) | (1u << kGlassLayer) | (1u << kBoardTextLayer));
   camera.backgroundColor = palette::kSkyBottom;
 
   engine::Node& group = cameraNode.CreateChild("MagnifyGlassGroup");
