@@ -1,48 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "game/state/image_info.h"
 #include "game/state/image_info_manager.h"
 #include "tests/support/headless_app.h"
+#include "tests/support/headless_runs.h"
 
 namespace {
 
 using nlohmann::json;
+using testing_support::HasControl;
+using testing_support::RunHeadless;
 
-// Taps on every filled cell of a picture's single tile, which solves it.
+// Taps on every filled cell of a normal picture's single tile, which solves it.
 std::string SolveScript(int key) {
   testing_support::HeadlessApp app;
   const pixeltale::ImageInfo* info = pixeltale::ImageInfoManager::Instance().normalImageInfoContainer.Find(key);
-  if (!info) return "";
-  engine::Image tile = pixeltale::CutTile(*info, 0);
-  std::ostringstream script;
-  for (int y = 0; y < info->size; ++y)
-    for (int x = 0; x < info->size; ++x)
-      if (!pixeltale::IsEmptyPixel(*info, tile.GetPixel(x, y)))
-        script << "down CELL " << x << " " << y << "\nup CELL " << x << " " << y << "\n";
-  return script.str();
-}
-
-json RunHeadless(const testing_support::TempDir& dir, const std::string& name, const std::string& script) {
-  const std::string scriptPath = dir.Path() + "/" + name + ".txt", dump = dir.Path() + "/" + name + ".json";
-  std::ofstream(scriptPath) << script;
-  const std::string command = std::string("'") + PIXELTALE_BIN_DIR + "/pixeltale-headless' --language en --data-dir '" +
-                              dir.Path() + "/data' --script '" + scriptPath + "' --dump-state '" + dump +
-                              "' >'" + dir.Path() + "/" + name + ".log' 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  std::ifstream in(dump);
-  return in ? json::parse(in, nullptr, false) : json();
-}
-
-bool HasControl(const json& dump, const std::string& nameOrLabel) {
-  for (const auto& control : dump["ui"])
-    if (control["label"] == nameOrLabel || control["name"] == nameOrLabel) return true;
-  return false;
+  return info ? testing_support::SolveScript(*info, 0) : "";
 }
 
 // A new player goes from the terms through the hub and the journey to the first 10 x 10 stage,

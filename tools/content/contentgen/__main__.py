@@ -11,6 +11,7 @@ from .catalogue import CatalogueText
 from .contact_sheet import WriteSheet
 from .emoji_source import EmojiSource
 from .font_coverage import MissingCharacters
+from .illustration_art import LoadMotions, WriteIllustrations
 from .licenses import WriteLicenses
 from .normal_pictures import CATEGORIES, UNIT_TOTALS, BuildCategory
 from .report import Report
@@ -66,7 +67,12 @@ def main():
             normal += BuildCategory(category, emoji, solver, normalReport)
         except RuntimeError as error:
             faults.append(str(error))
-    big, failing = BuildBigPictures(emoji, solver, bigReport)
+    big, failing, compositions = BuildBigPictures(emoji, solver, bigReport)
+    for spec, _, _ in compositions.values():
+        try:
+            LoadMotions(spec)
+        except (OSError, ValueError, KeyError) as error:
+            faults.append(f"illustration of {spec['key']}: {error}")
 
     if failing:
         faults.append(f"{sum(len(t) for t in failing.values())} story picture tiles still break a rule")
@@ -98,6 +104,7 @@ def main():
     document = CatalogueText([(NORMAL_ATLAS, NORMAL_CODE, normal), (BIG_ATLAS, BIG_CODE, big)])
     paths.CATALOGUE_DOCUMENT.write_text(document, encoding="utf-8")
     WriteMenuArt(emoji)
+    print(f"illustrations: {WriteIllustrations(compositions, emoji)} layer images")
     WriteLicenses()
     print(f"wrote {paths.CATALOGUE_DOCUMENT.relative_to(paths.REPO_ROOT)} and its atlases; sheets in "
           f"{paths.OUT_DIR.relative_to(paths.REPO_ROOT)}")

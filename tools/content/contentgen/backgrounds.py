@@ -15,14 +15,10 @@ import numpy as np
 TILES_ACROSS = 5
 # Share of a sky tile's cells left empty as stars or puffs of cloud: a little over the fill rule.
 SKY_GAPS = 0.18
-# Pattern detail colours for the illustration, where the puzzle leaves its cells empty.
-DETAIL_COLOURS = {
-    "sky": "#fff1b8",
-    "ground": "#9ad06a",
-    "bricks": "#7d7896",
-    "planks": "#2e1e12",
-    "stripes": "#f3e6d2",
-}
+# How the illustration paints a pattern's empty cells: the sky's stars in their own colour, the
+# rest as the band's colour mixed towards white (mortar, grass, wallpaper) or black (seams).
+STAR_COLOUR = "#fff1b8"
+DETAIL_MIX = {"ground": (255, 0.28), "bricks": (255, 0.25), "stripes": (255, 0.55), "planks": (0, 0.45)}
 CLOUD_COLOUR = "#f4f8ff"
 CLOUD_OUTLINE = "#b9c8e0"
 
@@ -277,16 +273,19 @@ def PatternImages(spec, n, tileSeeds):
     stars = band.details.get("stars", np.zeros(gaps.shape, dtype=bool))
     outline = band.details.get("outline", np.zeros(gaps.shape, dtype=bool))
     if spec["pattern"] not in OVERLAYS:
-        base = HexColour(spec.get("detail", DETAIL_COLOURS.get(spec["pattern"], "#ffffff")))
         # Under the stars lies the sky's own colour, so a dimmed star shows the night around it.
-        under = np.stack([band.colours[i] for i in range(len(band.colours))])[band.colour]
-        _Paint(region, stars, under[stars])
+        under = np.stack(band.colours)[band.colour].astype(np.float64)
+        _Paint(region, stars, under[stars].astype(np.uint8))
         _Paint(region, outline, HexColour(CLOUD_OUTLINE))
-        puffs = gaps & ~stars & ~outline
-        _Paint(region, puffs, HexColour(CLOUD_COLOUR) if spec.get("puffs") else base)
+        rest = gaps & ~stars & ~outline
+        if spec["pattern"] == "sky":
+            _Paint(region, rest, HexColour(CLOUD_COLOUR))
+        else:
+            towards, share = DETAIL_MIX[spec["pattern"]]
+            _Paint(region, rest, np.round(under[rest] * (1 - share) + towards * share).astype(np.uint8))
     images = [("", canvas)]
     if stars.any():
-        colour = HexColour(spec.get("detail", DETAIL_COLOURS["sky"]))
+        colour = HexColour(spec.get("detail", STAR_COLOUR))
         labels = _StarGroups(stars, band)
         for group in range(3):
             layer = np.zeros((n, n, 4), dtype=np.uint8)

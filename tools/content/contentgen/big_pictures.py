@@ -52,6 +52,8 @@ def _Failing(specs, pixels, solver):
 
 
 def BuildBigPictures(emoji, solver, report):
+    """Returns the pictures, the tiles that still fail, and per key the composition as drawn:
+    (spec, tile seeds, emoji offset), from which the illustrations are made."""
     specs = LoadSpecs()
     fresh = lambda: np.zeros((TILES_ACROSS, TILES_ACROSS), dtype=np.int64)
     seeds = {s["key"]: fresh() for s in specs}
@@ -82,5 +84,7 @@ def BuildBigPictures(emoji, solver, report):
         for index, why in sorted(tiles.items()):
             report.rejects.append(f"big {key} tile {index}: {why}")
     report.moved = {k: PLACEMENTS[i] for k, i in placement.items() if i}
-    return [Picture(s["key"], s["tile"], TILES_ACROSS, TILES_ACROSS, pixels[s["key"]], s["title"], s["story"])
-            for s in specs], failing
+    pictures = [Picture(s["key"], s["tile"], TILES_ACROSS, TILES_ACROSS, pixels[s["key"]], s["title"], s["story"])
+                for s in specs]
+    compositions = {s["key"]: (s, seeds[s["key"]], PLACEMENTS[placement[s["key"]]]) for s in specs}
+    return pictures, failing, compositions
