@@ -22,12 +22,14 @@ constexpr const char* kReturningPlayer = R"({"TermsOfService":0,"AutoLogin":0,"I
 constexpr const char* kToTheFirstStage =
     "wait 60\ntap MainToggle\nwait 30\ntap DreamyToggle\nwait 60\n"
     "tap CloseButton\nwait 30\n"  // the new-story notice
-    "tap Chapter1_1\nwait 300\n"  // the camera turns, the episode fades in
+    "tap Chapter1_1\nwait 700\n"  // the camera turns, the episode fades in, the girl and her bear walk in
     "tap Stage10001\nwait 40\n";
 
-std::string SolveTile(const pixeltale::ImageInfo& info, int tile) {
-  return "tap Tile" + std::to_string(tile) + "\nwait 5\n" + testing_support::SolveScript(info, tile) +
-         "wait 150\ntap ListButton\nwait 200\n";  // the success board back to the episode, its popup again
+// The player's first puzzle opens with the option tutorial, which its skip button ends.
+std::string SolveTile(const pixeltale::ImageInfo& info, int tile, bool bFirstPuzzle = false) {
+  return "tap Tile" + std::to_string(tile) + "\nwait 5\n" + (bFirstPuzzle ? "tap TutorialSkip\nwait 40\n" : "") +
+         testing_support::SolveScript(info, tile) +
+         "wait 150\ntap ListButton\nwait 400\n";  // the success board back to the episode, its popup again
 }
 
 // A returning player goes from the hub's story menu into the first episode, opens its big
@@ -41,7 +43,7 @@ TEST(StoryEndToEndTest, FromTheHubThroughAStoryTileAndBackToItsEpisode) {
   std::filesystem::create_directories(dir.Path() + "/data");
   std::ofstream(dir.Path() + "/data/preferences.json") << kReturningPlayer;
 
-  json one = testing_support::RunHeadless(dir, "one", kToTheFirstStage + SolveTile(*info, 11), "--scene Main");
+  json one = testing_support::RunHeadless(dir, "one", kToTheFirstStage + SolveTile(*info, 11, true), "--scene Main");
   ASSERT_TRUE(one.is_object());
   EXPECT_EQ(one["scene"], "Chapter1_1");
   EXPECT_EQ(one["progress"]["tiles"][std::to_string(kFirstPicture)], json::parse("[23, 25]"));
