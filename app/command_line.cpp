@@ -55,7 +55,8 @@ const char* CommandLineUsage() {
       "  --screenshot FILE     write a PNG of the screen after the last frame\n"
       "  --screenshot-frame N  ... after frame N instead\n"
       "  --dump-state FILE     write a JSON snapshot of the game state after the last frame\n"
-      "  --script FILE         play scripted input (headless; up to " + engine::ByteCountText(kMaxScriptBytes) + ")\n";
+      "  --script FILE         play scripted input (headless; up to " + engine::ByteCountText(kMaxScriptBytes) + ")\n"
+      "  --edit                show the development edit button over every scene\n";
   return usage.c_str();
 }
 
@@ -111,6 +112,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       line.dumpState = value;
     else if (arg == "--script" && needValue())
       line.script = value;
+    else if (arg == "--edit")
+      line.bEdit = true;
     else if (line.Ok())
       line.error = "unknown option " + arg;
   }

@@ -23,6 +23,7 @@ struct CommandLine {
   long screenshotFrame = -1;     // default: after the last frame
   std::string dumpState;
   std::string script;
+  bool bEdit = false;            // the development edit button over every scene
   std::string error;             // set when parsing failed
 
   bool Ok() const { return error.empty(); }

@@ -14,6 +14,7 @@
 #include "game/state/scene_names.h"
 #include "game/state/user_database.h"
 #include "game/ui/save_failure_notice.h"
+#include "scenes/common/edit_panel_content.h"
 #include "scenes/register_scenes.h"
 
 namespace pixeltale {
@@ -52,6 +53,7 @@ void StartGame(engine::World& world, const CommandLine& line) {
   AchievementStore::Local().Load(world.GetServices().dataPath);
   static StoredAchievements achievements;
   Achievements::Install(&achievements);
+  if (line.bEdit) BuildEditPanel(world);
   if (line.puzzleKey > 0) {
     // Opening a puzzle directly skips the first scene, which is where the progress is loaded.
     UserDatabase::LoadUserData();
