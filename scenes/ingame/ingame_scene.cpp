@@ -22,6 +22,7 @@
 #include "game/menus/not_enough_hint.h"
 #include "game/puzzle/ingame.h"
 #include "game/ui/collision_fade.h"
+#include "game/ui/localized_text.h"
 #include "scenes/common/procedural_images.h"
 #include "scenes/common/ui_builders.h"
 #include "scenes/ingame/autoplay_overlay.h"
@@ -47,6 +48,8 @@ using engine::Vec2;
 namespace pal = palette;
 
 constexpr int kFillOrder = 10;
+
+const LocalizedText kHintCaption{"HINT", "INDICE", "TIPP", "ヒント", "힌트", "ПОДСКАЗКА", "PISTA"};
 
 using ui::AddImage;
 using ui::AddRect;
@@ -242,8 +245,16 @@ void BuildIngameScene(engine::World& world) {
   Node& hintButton = MakeRoundButton(safeNode, "HintButton", {1, 0}, {-120, 150}, 150);
   {
     Node& text = hintButton.CreateChild("HintLabel");
-    AddRect(text, {0.5f, 0.5f}, {0, 0}, {150, 150});
-    ui::AddLabel(text, "HINT", 34, pal::kAccent);
+    AddRect(text, {0.5f, 0.5f}, {0, 0}, {130, 150});
+    auto& caption = ui::AddLabel(text, kHintCaption.en, 34, pal::kAccent);
+    // The longest word must stay on one line inside the round button.
+    caption.bWordWrap = false;
+    caption.bBestFit = true;
+    caption.minSize = 18;
+    caption.maxSize = 34;
+    auto& localized = text.AddComponent<LocalizedLabel>();
+    localized.text = kHintCaption;
+    localized.label = &caption;
   }
   Node& penGroupNode = safeNode.CreateChild("PenToggles");
   AddRect(penGroupNode, {0, 0}, {0, 0}, {10, 10});
