@@ -21,7 +21,8 @@ struct Actor {
   const char* node;  // its node's name in the scene
   Role role;
   float height;
-  engine::Vec2 rest;  // where it stands (a flyer floats above the ground)
+  engine::Vec2 rest;  // where it stands (a flyer floats above the ground), from `spot` when set
+  const char* spot = nullptr;  // a named place of the scene's art
   bool bFlies = false;
   bool bFacesLeft = false;
 };

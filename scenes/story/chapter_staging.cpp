@@ -1,7 +1,10 @@
 #include "scenes/story/chapter_staging.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/services.h"
 #include "engine/core/world.h"
@@ -85,7 +88,8 @@ Node& BuildHubRoom(Node& root, float left) {
 // One character's part of one beat.
 class Choreography {
  public:
-  Choreography(const Cast& episodeCast, bool bPaired, bool bRoom) : cast(episodeCast), bPairedClear(bPaired), bHubRoom(bRoom) {}
+  Choreography(Cast episodeCast, bool bPaired, bool bRoom)
+      : cast(std::move(episodeCast)), bPairedClear(bPaired), bHubRoom(bRoom) {}
 
   void operator()(AnimationClip& clip, Beat beat, float length) const {
     if (bHubRoom) LeaveRoom(clip, beat, length);
@@ -210,7 +214,7 @@ class Choreography {
     });
   }
 
-  const Cast& cast;
+  Cast cast;
   bool bPairedClear;
   bool bHubRoom;
 };
@@ -227,8 +231,13 @@ void StageEpisode(Node& root, EpisodeChapter& chapter, int index) {
     chapter._mainBackground =
         &BuildHubRoom(root, rules.start == episodes::StartKind::PartOneGroupHead ? kRoomLeftPartOne : kRoomLeftPartTwo);
 
-  const Cast& cast = chapter_casts::CastOf(index);
-  for (const Actor& actor : cast.actors) {
+  Cast cast = chapter_casts::CastOf(index);
+  for (Actor& actor : cast.actors) {
+    if (actor.spot) {
+      const std::optional<Vec2> spot = story_art::Spot(scene, actor.spot, resources);
+      if (!spot) engine::Log::Warning("episode ", scene, ": no place \"", actor.spot, "\" in its art; ", actor.node, " stands by the centre");
+      actor.rest = spot.value_or(Vec2{0, chapter_casts::kGround}) + actor.rest;
+    }
     Node& figure = story_art::BuildCharacter(root, actor.cast, actor.height, resources);
     figure.SetName(actor.node);
     figure.SetLocalPosition({actor.rest.x, actor.rest.y, 0});
