@@ -4,8 +4,10 @@
 #include "app/game_start.h"
 #include "engine/backend/headless/headless_platform.h"
 #include "engine/core/application.h"
+#include "engine/core/services.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/software_rasterizer.h"
+#include "game/state/preference_keys.h"
 
 namespace {
 
@@ -18,6 +20,10 @@ void BM_PuzzleFrame30004Tile23(benchmark::State& state) {
   config.height = 1920;
   engine::HeadlessPlatform platform(config);
   engine::Application app(platform, "", PIXELTALE_SOURCE_DIR "/assets");
+  // A player past the first puzzle's tutorials, so the board is not under their cards.
+  auto& preferences = app.GetWorld().GetServices().preferences;
+  preferences.SetInt(pixeltale::prefs::kTutorial, 0);
+  preferences.SetInt(pixeltale::prefs::kZoomTuto, 0);
   pixeltale::CommandLine line;
   line.puzzleKey = 30004;
   line.tile = 23;
