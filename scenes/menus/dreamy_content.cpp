@@ -16,6 +16,7 @@
 #include "game/menus/episode_locks.h"
 #include "game/menus/new_story_popup.h"
 #include "game/ui/tween_effects.h"
+#include "game/ui/update_image_color_on_pressed.h"
 #include "game/state/image_info_manager.h"
 #include "scenes/common/image_cache.h"
 #include "scenes/common/procedural_images.h"
@@ -178,6 +179,9 @@ Dreamy& BuildDreamy(Node& parent, int part, engine::UiImage& cover) {
       engine::Button& button = menus::MakeRoundButton(board, name, art::Chevron(64, 9, Color::White()), {0.5f, 0},
                                                       position, 100, menus::kAccent, Color::White());
       if (bNext) button.GetNode().SetLocalScale({-1, 1, 1});
+      // At either end of the pages its chevron greys out with it.
+      auto& follower = button.GetNode().AddComponent<UpdateImageColorOnPressed>();
+      follower.targetGraphics = {button.GetNode().Find("Icon")->GetComponent<engine::UiImage>()};
       return button;
     };
     menu.prevButton = &step("PrevButton", {-330, 70}, false);
