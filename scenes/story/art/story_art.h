@@ -75,11 +75,17 @@ engine::Node& BuildCharacter(engine::Node& parent, const std::string& name, floa
 // Every cast name above, in that order.
 const std::vector<std::string>& CastNames();
 
-// Named places on a scene's ground, in world units (on the fixed "Ground" layer), for timelines to
-// walk characters to: every scene has "Left", "Centre" and "Right" (on the ground line at the
-// left end, the middle and the right end of the camera's range for a phone), and the places its
-// picture shows, e.g. "Bed", "Door", "Cage", "Tree", "Window", "Chest", "Throne". Empty when the
-// scene has no such spot.
+// Named places on a scene's ground, in world units (on the fixed "Ground" layer, so they stay where
+// the picture shows them whatever the camera does), for timelines to walk characters to. Every
+// scene has "Left", "Centre" and "Right" (on the ground line at the left end, the middle and the
+// right end of a phone's camera range), and the places its picture shows:
+//   Chapter1_1 Path; Chapter1_2 Bed, Candle, Shelf, Window; Chapter1_3 Cage (on a nightstand),
+//   Door, Key, Window; Chapter1_4 Treasure, Crown; Chapter1_5 Tree, OwlBranch (up in the tree),
+//   Sacks; Chapter1_6 Fountain, FlowerPath; Chapter1_7 Bed, Clock, Window; Chapter2_1 Bed,
+//   GreatTree, OwlBranch, Guardian; Chapter2_2 Seed, Lantern; Chapter2_3 Ladder, Window, Boxes,
+//   Lantern, Key; Chapter2_4 Shadows, Rock; Chapter2_5 Mist, Standoff; Chapter2_6 Compass,
+//   StoneCircle; Intro1 Bed, Window; CutScene1 House, Moon; CutScene2 Window, Tree; CutScene3
+//   Door, Path, Forest. "Window" is the sill's middle. Empty when the scene has no such spot.
 std::optional<engine::Vec2> Spot(const std::string& scene, const std::string& spot, const engine::Resources& resources);
 // The names of a scene's spots, for tools and tests.
 std::vector<std::string> SpotNames(const std::string& scene, const engine::Resources& resources);

@@ -16,7 +16,6 @@ def Intro1():
     Bolt(walls, -2.0, 3.4, 2.4)
     Glow(walls, -1.6, 2.0, 6.0, "#c8d4ff", 0.25)
     Emoji(floor, "1F6CF", 1.9, -5.0, 4.2)
-    canvas.Spot("Window", -1.6, -2.6)
     canvas.Spot("Bed", 1.9)
     return canvas
 
@@ -61,23 +60,23 @@ def CutScene1():
 
 
 def CutScene2():
-    canvas, layers = Outdoors(82, moon=(-5.6, 4.4, 1.4), trees=("1F333", 7, (2.2, 3.2)))
-    middle, soil = layers["Middle"], layers["Ground"]
-    middle.Rect(2.6, -2.8, 8.6, 2.4, "#3a3050")
+    canvas, layers = Outdoors(82, moon=(-2.6, 4.4, 1.4), trees=("1F333", 7, (2.2, 3.2)), landmarkTop=5.6)
+    soil = layers["Ground"]
+    soil.Rect(2.6, -2.8, 8.6, 2.4, "#3a3050")
     for y in range(-2, 3):
-        middle.Rect(2.6, y - 0.03, 8.6, y + 0.03, "#332a48")
-    middle.Polygon([(2.0, 2.3), (5.6, 5.4), (9.2, 2.3)], "#5a2e3a")
-    middle.Rect(7.2, 3.0, 7.9, 4.9, "#4a2630")
-    Glow(middle, 5.6, 0.6, 2.6, "#ffd27a", 0.45)
-    middle.Rect(4.4, -0.6, 6.8, 1.8, "#ffd98a", 0.1)
-    middle.Rect(5.54, -0.6, 5.66, 1.8, "#3a3050")
-    middle.Rect(4.4, 0.54, 6.8, 0.66, "#3a3050")
-    middle.Rect(4.2, -0.8, 7.0, -0.6, "#6a5a80", 0.05)
-    Emoji(middle, "1F333", -5.2, -2.8, 6.0, "#1a2a3c", 0.5)
+        soil.Rect(2.6, y - 0.03, 8.6, y + 0.03, "#332a48")
+    soil.Polygon([(2.0, 2.3), (5.6, 5.4), (9.2, 2.3)], "#5a2e3a")
+    soil.Rect(7.2, 3.0, 7.9, 4.9, "#4a2630")
+    Glow(soil, 5.6, 0.6, 2.6, "#ffd27a", 0.45)
+    soil.Rect(4.4, -0.6, 6.8, 1.8, "#ffd98a", 0.1)
+    soil.Rect(5.54, -0.6, 5.66, 1.8, "#3a3050")
+    soil.Rect(4.4, 0.54, 6.8, 0.66, "#3a3050")
+    soil.Rect(4.2, -0.8, 7.0, -0.6, "#6a5a80", 0.05)
+    Emoji(soil, "1F333", -5.2, -3.0, 6.0, "#1a2a3c", 0.5)
     Emoji(soil, "1F33B", 2.6, -5.2, 1.0)
     Front(canvas, 83)
-    canvas.Spot("Window", 5.6, -0.6)
-    canvas.Spot("Tree", -5.2, 0.8)
+    canvas.Spot("Window", 5.6, -0.8)
+    canvas.Spot("Tree", -5.2, 0.6)
     return canvas
 
 

@@ -22,6 +22,7 @@ def Bedroom(canvas, wall=BEDROOM_WALL, stripe=BEDROOM_STRIPE, window=(4.0, 1.6),
     walls = canvas.Layer("Wall", bottom=-2.6)
     sky = [(0.0, "#ffc98a"), (0.6, "#ffe3b0"), (1.0, "#bfe3ff")] if morning else WINDOW_NIGHT
     Window(walls, window[0], window[1], 3.0, 3.4, sky, rain=rain, morning=morning)
+    canvas.Spot("Window", window[0], window[1] - 1.7 - 0.18)
     if not morning:
         _WallStars(walls, window[0])
     floor = canvas.Layer("Ground", top=3.2)
@@ -84,7 +85,6 @@ def Chapter1_1():
             middle.Ellipse(x + dx, y, 0.05, 0.035, "#fffbd0")
     Front(canvas, 12)
     canvas.Spot("Path", 0.0)
-    canvas.Spot("Tree", 2.6, -3.6)
     return canvas
 
 
@@ -100,7 +100,6 @@ def Chapter1_2():
     Emoji(walls, "1F9F8", -6.1, -1.05, 1.1)
     Emoji(walls, "1F4DA", -5.0, -1.05, 0.8)
     canvas.Spot("Bed", 4.8)
-    canvas.Spot("Window", 4.6, -2.6)
     canvas.Spot("Candle", -2.6)
     canvas.Spot("Shelf", -5.6)
     return canvas
@@ -116,7 +115,6 @@ def Chapter1_3():
     Glow(floor, -4.6, -2.0, 3.0, "#ffe9a0", 0.3)
     _Door(floor, -4.6)
     Emoji(floor, "1F511", -2.6, -5.3, 0.7)
-    canvas.Spot("Window", 5.6, -2.6)
     canvas.Spot("Cage", 2.2, -3.2)
     canvas.Spot("Door", -4.6)
     canvas.Spot("Key", -2.6)
@@ -150,10 +148,11 @@ def Chapter1_4():
 
 def Chapter1_5():
     canvas, layers = Outdoors(15, sky=[(0.0, "#1a1a40"), (0.6, "#3a3468"), (1.0, "#6e5a86")], farHills="#33305e",
-                              midHills="#252446", trees=("1F333", 7, (2.4, 3.4)), treeTint="#181733", moon=(-4.8, 4.8, 1.3))
-    middle, soil = layers["Middle"], layers["Ground"]
-    Emoji(middle, "1F333", -5.4, -2.6, 7.2, "#2c2a4c", 0.35)
-    middle.Rect(-4.2, 0.3, -2.6, 0.45, "#5b4534", 0.07)
+                              midHills="#252446", trees=("1F333", 7, (2.4, 3.4)), treeTint="#181733", moon=(-1.8, 4.8, 1.3),
+                              landmarkTop=5.0)
+    soil = layers["Ground"]
+    Emoji(soil, "1F333", -5.4, -2.9, 7.2, "#2c2a4c", 0.35)
+    soil.Rect(-4.2, 0.3, -2.6, 0.45, "#5b4534", 0.07)
     for x, y in ((3.6, -5.0), (4.6, -5.5), (5.6, -5.0)):
         Emoji(soil, "1F4B0", x, y, 1.0)
     Emoji(soil, "1F48E", 2.6, -5.4, 0.6)
@@ -168,11 +167,11 @@ def Chapter1_5():
 def Chapter1_6():
     canvas, layers = Outdoors(16, sky=[(0.0, "#3b3f8f"), (0.5, "#8a79c2"), (0.85, "#f2a7c3"), (1.0, "#ffd0b0")],
                               stars=40, moon=None, farHills="#8d8acb", midHills="#6f9a78", treeTint="#4f7a63",
-                              trees=("1F333", 6, (2.0, 2.8)), ground=("#5e9a4e", "#4c8542", "#3d6e36"))
-    sky, middle, soil = layers["Stars"], layers["Middle"], layers["Ground"]
+                              trees=("1F333", 6, (2.0, 2.8)), ground=("#5e9a4e", "#4c8542", "#3d6e36"), landmarkTop=0.5)
+    sky, soil = layers["Stars"], layers["Ground"]
     Emoji(sky, "1F308", -4.2, -1.5, 7.5, anchor=(0.5, 0.0))
     Clouds(sky, [(3.6, 3.6, 1.8), (6.8, 4.6, 1.4), (-8.8, 4.2, 1.6)], "#fbe7ff", 0.3)
-    Emoji(middle, "26F2", -4.2, -2.9, 3.2)
+    Emoji(soil, "26F2", -4.2, -4.6, 3.2)
     soil.Polygon([(3.0, -2.7), (5.0, -2.7), (9.5, -9.0), (-1.5, -9.0)], "#d9b98a")
     Flowers(soil, 40, 161, (canvas.left, -6.5, canvas.right, -3.0))
     Front(canvas, 17, "#2e5a34", "1F33F")
@@ -191,19 +190,18 @@ def Chapter1_7():
     _Nightstand(floor, 7.2, "#9a7355")
     Emoji(floor, "23F0", 7.2, -3.15, 0.9)
     Emoji(walls, "1F989", -2.4, 0.9, 0.9)
-    canvas.Spot("Window", -3.4, -2.6)
     canvas.Spot("Bed", 3.8)
     canvas.Spot("Clock", 7.2, -3.15)
     return canvas
 
 
 def Chapter2_1():
-    canvas, layers = Outdoors(21, moon=(-1.0, 4.8, 1.6), trees=("1F333", 7, (2.4, 3.4)))
-    stars, middle, soil = layers["Stars"], layers["Middle"], layers["Ground"]
-    Emoji(stars, "1F31F", -6.8, 3.6, 0.8)
-    Emoji(middle, "1F333", -5.6, -2.8, 8.0, "#1b2a40", 0.45)
-    middle.Rect(-4.3, 1.4, -2.8, 1.55, "#4e3a2c", 0.07)
-    Sparkles(middle, 30, 211, (-9, -2, -1, 5))
+    canvas, layers = Outdoors(21, moon=(-1.0, 4.8, 1.6), trees=("1F333", 7, (2.4, 3.4)), landmarkTop=5.6)
+    stars, soil = layers["Stars"], layers["Ground"]
+    Emoji(stars, "1F31F", -3.4, 3.6, 0.8)
+    Emoji(soil, "1F333", -5.6, -3.0, 8.0, "#1b2a40", 0.45)
+    soil.Rect(-4.3, 1.4, -2.8, 1.55, "#4e3a2c", 0.07)
+    Sparkles(soil, 30, 211, (-9, -2, -1, 5))
     soil.Ellipse(5.0, -4.8, 3.2, 0.6, "#3e4f7a")
     Emoji(soil, "1F6CF", 5.0, -5.1, 4.2)
     Sparkles(soil, 14, 212, (-2.5, -5.5, 0.5, -3.0), ("#c8f6ff", "#fff6b0"))
@@ -263,7 +261,7 @@ def Chapter2_3():
     Emoji(floor, "1F56F", -5.8, -4.9, 0.7)
     Emoji(floor, "1F5DD", -1.4, -5.4, 0.6)
     canvas.Spot("Ladder", 2.4)
-    canvas.Spot("Window", 5.2, -2.6)
+    canvas.Spot("Window", 5.2, 0.2)
     canvas.Spot("Boxes", -3.6)
     canvas.Spot("Lantern", 6.4)
     canvas.Spot("Key", -1.4)
@@ -312,16 +310,16 @@ def Chapter2_5():
 
 def Chapter2_6():
     canvas, layers = Outdoors(26, sky=[(0.0, "#050a24"), (0.5, "#16205a"), (1.0, "#3b3f8f")], stars=260,
-                              moon=(-3.6, 4.6, 2.0), trees=("1F332", 7, (1.8, 2.6)))
-    stars, middle, soil = layers["Stars"], layers["Middle"], layers["Ground"]
+                              moon=(-1.6, 4.6, 2.0), trees=("1F332", 7, (1.8, 2.6)), landmarkTop=0.5)
+    stars, soil = layers["Stars"], layers["Ground"]
     Sparkles(stars, 40, 261, (canvas.left, -1, canvas.right, 6.5))
     Emoji(stars, "2B50", 5.6, 4.2, 0.8, anchor=(0.5, 0.5))
-    Hills(middle, -1.6, 0.2, 1, 262, "#27345e", bottom=-3.5)
+    Hills(soil, -2.9, 0.15, 1, 262, "#27345e", bottom=-3.8)
     for x, height in ((-6.0, 1.4), (-4.9, 1.9), (-3.8, 2.2), (-2.7, 1.9), (-1.6, 1.4)):
-        middle.Rect(x - 0.3, -2.1, x + 0.3, -2.1 + height, "#5a6690", 0.12)
-        middle.Rect(x - 0.3, -2.1, x - 0.12, -2.1 + height, "#6e7aa6", 0.08)
-        Glow(middle, x, -2.1 + height * 0.6, 0.35, "#9fe8ff", 0.7)
-        Sparkle(middle, x, -2.1 + height * 0.6, 0.1, "#c8f6ff")
+        soil.Rect(x - 0.3, -3.3, x + 0.3, -3.3 + height, "#5a6690", 0.12)
+        soil.Rect(x - 0.3, -3.3, x - 0.12, -3.3 + height, "#6e7aa6", 0.08)
+        Glow(soil, x, -3.3 + height * 0.6, 0.35, "#9fe8ff", 0.7)
+        Sparkle(soil, x, -3.3 + height * 0.6, 0.1, "#c8f6ff")
     Emoji(soil, "1F9ED", 2.4, -5.4, 0.8)
     Sparkles(soil, 12, 263, (1.4, -5.2, 3.6, -3.4), ("#fff6b0", "#c8f6ff"))
     Front(canvas, 27)
