@@ -30,10 +30,10 @@ BottomLayout LayOutBottomControls(bool bPadOn, PadSide side, float aspect) {
   float s = RowScale(aspect);
   // Laid out from the left corner; a pad on the left mirrors everything to the right one.
   float x = kEdge;
-  auto next = [&](PlacedControl& control, float side, float gapAfter) {
-    control.position = {x + side * s / 2, kBottom + kPenSide * s / 2};
+  auto next = [&](PlacedControl& control, float width, float gapAfter) {
+    control.position = {x + width * s / 2, kBottom + kPenSide * s / 2};
     control.scale = s;
-    x += (side + gapAfter) * s;
+    x += (width + gapAfter) * s;
   };
   next(layout.fill, kPenSide, kPenGap);
   next(layout.cross, kPenSide, kGroupGap);

@@ -30,6 +30,8 @@ void EdgeScroll(Ingame& ingame);
 void PinchProc(Ingame& ingame);
 // Desktop mouse wheel: zooms about the pointer between gestures.
 void WheelZoom(Ingame& ingame);
+// The pad and the magnifier keep the board at home scale: neither wheel nor keys zoom then.
+bool IsZoomHeldByControls(const Ingame& ingame);
 // The board at scale (uniform, limited to home scale .. maximum zoom) with the world point
 // `anchor` kept where `anchorToBoard` x scale says the board lies from it, then re-laid out.
 void ZoomBoardAbout(Ingame& ingame, float scale, engine::Vec2 anchor, engine::Vec2 anchorToBoard);

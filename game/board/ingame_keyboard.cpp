@@ -135,7 +135,7 @@ void Ingame::KeepCursorInView() {
 void Ingame::KeyboardZoom() {
   const engine::Input& input = GetWorld().GetServices().input;
   bool bIn = input.KeyDown(engine::Key::Plus), bOut = input.KeyDown(engine::Key::Minus);
-  if (bIn == bOut) return;
+  if (bIn == bOut || IsZoomHeldByControls(*this)) return;
   PlaceCursor();
   engine::Node& fill = BoardNode(*this);
   float scale = fill.LocalScale().x;

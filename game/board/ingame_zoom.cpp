@@ -79,13 +79,17 @@ void PinchProc(Ingame& ingame) {
   }
 }
 
+bool IsZoomHeldByControls(const Ingame& ingame) {
+  return PrefInt(ingame, prefs::kControlPad) != 0 || PrefInt(ingame, prefs::kMagnifying) != 0;
+}
+
 // Only between gestures, so a selection being dragged never sees its board change under it.
 void WheelZoom(Ingame& ingame) {
   auto& world = ingame.GetWorld();
   const engine::Input& input = world.GetServices().input;
   float delta = input.MouseWheelDelta();
   if (delta == 0 || input.TouchCount() > 0 || input.MouseButtonHeld(0)) return;
-  if (PrefInt(ingame, prefs::kControlPad) != 0 || PrefInt(ingame, prefs::kMagnifying) != 0) return;
+  if (IsZoomHeldByControls(ingame)) return;
   if (engine::EventSystem::Of(world).IsPointerOverElement(engine::kMousePointerId)) return;
   engine::Vec2 anchor = ScreenToBoardWorld(ingame, input.MousePosition());
   float scale = BoardNode(ingame).LocalScale().x;

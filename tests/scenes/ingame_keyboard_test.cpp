@@ -93,6 +93,11 @@ TEST(IngameKeyboardTest, XCrossesARunAndZoomKeepsTheCursorInView) {
   EXPECT_LE(cell.XMax(), ingame.cornerMax.x + 1e-3f) << "the board panned to show the cursor";
   Play(puzzle, "key minus\nwait 1\nkey minus\nwait 1\nkey minus\nwait 1\nkey minus\nwait 1\n");
   EXPECT_FLOAT_EQ(ingame.pixelTileRenderer->GetNode().LocalScale().x, 1);
+
+  // The magnifier keeps the board at home scale, as it does against the wheel and pinching.
+  puzzle.app.World().GetServices().preferences.SetInt(pixeltale::prefs::kMagnifying, 1);
+  Play(puzzle, "key plus\nwait 1\n");
+  EXPECT_FLOAT_EQ(ingame.pixelTileRenderer->GetNode().LocalScale().x, 1);
 }
 
 }  // namespace
