@@ -128,7 +128,7 @@ class Choreography {
       case Role::Bird:
         if (beat == Beat::RunThrough || beat == Beat::Entering || beat == Beat::EnteringFromHub ||
             beat == Beat::SettlingFromHub) {
-          clip.Position(name, m::Travel(a.rest, a.rest + Vec2{-3.5f, 6}, 0.5f, 1.9f));
+          clip.Position(name, m::Travel(a.rest, a.rest + Vec2{-4, 10}, 0.5f, 1.9f));
           return m::Steps(clip, name, 0.5f, 1.9f, m::Gait::Glide);
         }
         clip.Position(name, m::StandAt(a.rest));

@@ -178,9 +178,27 @@ TEST_F(ChapterSceneTest, ChosenInTheHubTheThirdEpisodeIsReachedByWalkingThroughT
   EXPECT_TRUE(UserDatabase::GetUserData().chapterEntranceAnimList[1]);
 }
 
+TEST_F(ChapterSceneTest, TheFirstEpisodePointsAtItsPictureOnlyWhileTheFirstRunGuidesToIt) {
+  auto& preferences = app.World().GetServices().preferences;
+  for (bool bGuided : {true, false})
+    for (bool bSolved : {false, true}) {
+      preferences.SetInt("Intro", bGuided ? 2 : 3);
+      UserDatabase::GetUserData().FindMapData(10001)->bClear = bSolved;
+      EpisodeChapter& chapter = Enter("Chapter1_1", "Chapter1_2", "Chapter1_1");
+      Until([&] { return chapter.bCameraMove; }, 150);
+      EXPECT_EQ(Shown(&chapter._fingerImage->GetNode()), bGuided && !bSolved) << bGuided << bSolved;
+    }
+}
+
 TEST_F(ChapterSceneTest, TheSkipButtonGoesStraightToTheDestination) {
   EpisodeChapter& chapter = Enter("Chapter1_4", "Main", "Chapter1_5", 40);
   chapter.SkipButton();
+  // What the timeline still calls while the scene fades out does nothing.
+  chapter.PopupUI();
+  chapter.MoveNextScene();
+  app.Frames(20);
+  EXPECT_FALSE(chapter.PanelIsUp());
+  EXPECT_EQ(GameManager::Instance().DestSceneName, "Chapter1_5");
   WaitForScene("Chapter1_5", 60);
 }
 
