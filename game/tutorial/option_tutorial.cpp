@@ -96,6 +96,9 @@ void OptionTutorial::PlaceEntry() {
   entry->SetPosition(row->Position());
   const engine::Vec3 rowScale = row->WorldScale(), parentScale = entry->Parent()->WorldScale();
   entry->SetLocalScale({rowScale.x / parentScale.x, rowScale.y / parentScale.y, 1});
+  if (!pager || entry->ChildCount() < 3) return;
+  pager->SetLocalScale(entry->LocalScale());
+  pager->SetPosition(entry->Child(2)->Position());
 }
 
 }  // namespace pixeltale

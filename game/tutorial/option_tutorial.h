@@ -27,6 +27,8 @@ class OptionTutorial : public engine::Behaviour {
   std::vector<engine::Handle<engine::Node>> rows;
   engine::Handle<engine::Button> prevButton;
   engine::Handle<engine::Button> nextButton;
+  // Holds the two buttons; it goes level with the shown entry's card, which may be anywhere.
+  engine::Handle<engine::Node> pager;
   engine::Handle<Popup> cancelTuto;
   int curPage = 0;
 

@@ -38,13 +38,21 @@ constexpr Vec2 kCardSize{820, 210};
 constexpr float kCardGap = 26;
 constexpr float kHandSide = 110;
 constexpr float kHandLift = 96;
-constexpr float kButtonSide = 120;
+constexpr float kButtonSide = 96;
 
 // The row's own caption, for a row added to the panel without an explanation of its own.
 LocalizedText CaptionOf(Node& row) {
   if (Node* caption = row.Find("Caption"))
     if (auto* localized = caption->GetComponent<LocalizedLabel>()) return localized->text;
   return {};
+}
+
+// A row that switches or chooses something: its own toggle, or a choice of toggles in it.
+bool HoldsToggle(const Node& row) {
+  if (row.GetComponent<engine::Toggle>()) return true;
+  for (int i = 0; i < row.ChildCount(); ++i)
+    if (HoldsToggle(*row.Child(i))) return true;
+  return false;
 }
 
 void AddFrame(Node& entry, Vec2 rowSize) {
@@ -158,7 +166,7 @@ Node& BuildOptionTutorial(Node& canvas, Ingame& ingame) {
   std::vector<Node*> rows;
   if (Popup* panel = ingame.options.Get(); panel && !panel->boardList.empty() && panel->boardList[0])
     for (int i = 0; i < panel->boardList[0]->ChildCount(); ++i)
-      if (Node* row = panel->boardList[0]->Child(i); row->GetComponent<engine::Toggle>()) rows.push_back(row);
+      if (Node* row = panel->boardList[0]->Child(i); HoldsToggle(*row)) rows.push_back(row);
 
   const int pages = static_cast<int>(rows.size());
   for (int i = 0; i < pages; ++i) {
@@ -174,14 +182,18 @@ Node& BuildOptionTutorial(Node& canvas, Ingame& ingame) {
     tutorial.rows.emplace_back(row);
   }
 
-  auto step = [&](const char* name, float x, bool bNext) -> engine::Button& {
-    engine::Button& button = menus::MakeRoundButton(root, name, art::Chevron(64, 9, Color::White()), {0.5f, 0},
-                                                    {x, 330}, kButtonSide, menus::kAccent, Color::White());
+  Node& pager = root.CreateChild("Pager");
+  ui::AddRect(pager, {0.5f, 0.5f}, {0, 0}, {kCardSize.x + 2 * kButtonSide + 40, kButtonSide});
+  auto step = [&](const char* name, float side, bool bNext) -> engine::Button& {
+    engine::Button& button = menus::MakeRoundButton(pager, name, art::Chevron(64, 9, Color::White()), {side, 0.5f},
+                                                    {(0.5f - side) * (kButtonSide + 20), 0}, kButtonSide,
+                                                    menus::kAccent, Color::White());
     if (bNext) button.GetNode().SetLocalScale({-1, 1, 1});
     return button;
   };
-  tutorial.prevButton = &step("TutorialPrev", -170, false);
-  tutorial.nextButton = &step("TutorialNext", 170, true);
+  tutorial.prevButton = &step("TutorialPrev", 0, false);
+  tutorial.nextButton = &step("TutorialNext", 1, true);
+  tutorial.pager = &pager;
   engine::Handle<OptionTutorial> self(tutorial);
   menus::MakeRoundButton(root, "TutorialSkip", art::CrossMark(128, 16, Color::White()), {1, 1}, {-84, -84}, 100,
                          menus::kMuted, Color::White())

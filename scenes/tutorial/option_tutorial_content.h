@@ -8,8 +8,9 @@ namespace pixeltale {
 
 class Ingame;
 
-// The option tutorial over the puzzle scene's canvas, hidden: one page per switch row the
-// option panel holds when this runs, then the closing card. Build it after the panel.
+// The option tutorial over the puzzle scene's canvas, hidden: one page per row of the option
+// panel that switches or chooses something, as the panel holds them when this runs, then the
+// closing card. Build it after the panel.
 engine::Node& BuildOptionTutorial(engine::Node& canvas, Ingame& ingame);
 
 }  // namespace pixeltale

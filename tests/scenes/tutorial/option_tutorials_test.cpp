@@ -51,10 +51,11 @@ TEST_F(OptionTutorialsTest, OptionTutorialWalksEveryRowOfThePanelOnceThenCloses)
   OptionTutorial& tutorial = *ingame.tutorial->GetComponent<OptionTutorial>();
   EXPECT_TRUE(Shown(&ingame.options->GetNode())) << "the panel opens under the tutorial";
 
-  // One page per switch row the panel holds, whatever rows it has.
+  // One page per row of the panel that switches or chooses something, whatever rows it has.
   int rows = 0;
   engine::Node& board = *ingame.options->boardList[0];
-  for (int i = 0; i < board.ChildCount(); ++i) rows += board.Child(i)->GetComponent<engine::Toggle>() != nullptr;
+  for (int i = 0; i < board.ChildCount(); ++i)
+    rows += !board.Child(i)->GetComponentsInChildren<engine::Toggle>(true).empty();
   ASSERT_EQ(tutorial.PageCount(), rows);
   ASSERT_GE(rows, 6);
 
