@@ -91,7 +91,8 @@ def _Puff(arm):
 
 def _Scatter(band, shape, target, name):
     """Empties copies of `shape` (offsets dy, dx) in every tile of the band, at seeded places one
-    free cell apart, until a share `target` of the tile's band cells is empty."""
+    free cell apart and off the large clouds, until a share `target` of the tile's band cells is
+    empty."""
     filled = band.filled
     hh, ww = filled.shape
     reach = np.abs(shape).max() + 1
@@ -115,8 +116,8 @@ def _Scatter(band, shape, target, name):
                 py, px = shape[:, 0] + cy, shape[:, 1] + cx
                 if py.min() < 0 or px.min() < 0 or py.max() >= hh or px.max() >= ww:
                     continue
-                area = filled[max(cy - reach, 0):cy + reach + 1, max(cx - reach, 0):cx + reach + 1]
-                if not area.all():
+                near = (slice(max(cy - reach, 0), cy + reach + 1), slice(max(cx - reach, 0), cx + reach + 1))
+                if not filled[near].all() or band.cloud[near].any():
                     continue
                 filled[py, px] = False
                 mark[py, px] = True
