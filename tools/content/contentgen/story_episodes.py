@@ -5,9 +5,11 @@ at the right end, so each episode's story reads from right to left.
 """
 import random
 
+from PIL import ImageFilter
+
 from .story_canvas import Canvas
 from .story_outdoors import Front, Lantern, Outdoors
-from .story_paint import Bolt, Emoji, Fog, Glow, Hills, Mix, Sparkle
+from .story_paint import Bolt, Emoji, Fog, Glow, Hills, Layer, Mix, Sparkle
 from .story_places import Birdcage, Clouds, Flowers, Moon, Path, Room, Sparkles, Window
 
 BEDROOM_WALL = [(0.0, "#1d1f4a"), (0.7, "#2c2f66"), (1.0, "#3a3b78")]
@@ -29,6 +31,19 @@ def Bedroom(canvas, wall=BEDROOM_WALL, stripe=BEDROOM_STRIPE, window=(4.0, 1.6),
     floor.Ellipse(0.5, -4.6, 5.5, 1.1, "#7a3f5c")
     floor.Ellipse(0.5, -4.6, 4.9, 0.85, "#8f4f6e")
     return room, walls, floor
+
+
+def _Shadows(layer, places):
+    """Shadow creatures gathering on the ground: soft dark shapes with glinting eyes."""
+    shade = Layer("shade", layer.left, layer.right, layer.bottom, layer.top, layer.pixelsPerUnit)
+    for x, y, size in places:
+        shade.Ellipse(x, y, size * 0.7, size, (24, 8, 36, 210))
+        shade.Ellipse(x, y - size * 0.7, size * 1.1, size * 0.4, (24, 8, 36, 210))
+    layer.Overlay(shade.image.filter(ImageFilter.GaussianBlur(layer.L(0.18))))
+    for x, y, size in places:
+        for dx in (-0.16, 0.16):
+            Glow(layer, x + dx * size, y + size * 0.25, 0.14 * size, "#ff5a8a", 0.8)
+            layer.Ellipse(x + dx * size, y + size * 0.25, 0.06 * size, 0.035 * size, "#ffd0e0")
 
 
 def _WallStars(layer, windowX):
@@ -274,13 +289,14 @@ STORM_SKY = [(0.0, "#0c0614"), (0.5, "#241230"), (0.85, "#40203c"), (1.0, "#5a2a
 def Chapter2_4():
     canvas, layers = Outdoors(24, sky=STORM_SKY, stars=40, moon=(3.8, 4.8, 1.3), moonEmoji="1F311",
                               farHills="#2a1630", midHills="#1c0f22", trees=("1F333", 6, (2.4, 3.4)),
-                              treeTint="#0e0612", ground=("#2a2230", "#211a26", "#18121c"))
+                              treeTint="#1a0c22", treeAmount=0.96, ground=("#2a2230", "#211a26", "#18121c"))
     stars, middle, soil = layers["Stars"], layers["Middle"], layers["Ground"]
     Clouds(stars, [(-6.0, 4.5, 2.4), (-2.0, 5.4, 2.0), (7.4, 3.8, 2.2)], "#2c1a36", 0.8)
     Bolt(stars, -3.6, 4.0, 3.6)
     for x, size in ((-6.6, 5.0), (5.6, 4.4), (1.2, 3.2)):
         Emoji(middle, "1F333", x, -2.4, size, "#0a0410", 1.0)
     Fog(soil, -3.4, 0.9, "#6b4a7a", 60, 241)
+    _Shadows(soil, [(-6.4, -3.0, 1.3), (-3.6, -2.6, 1.0), (-0.6, -3.1, 1.2), (2.6, -2.8, 0.9), (6.6, -3.0, 1.1)])
     for x, y, size in ((-4.6, -5.0, 1.6), (5.2, -5.3, 1.2)):
         Emoji(soil, "1FAA8", x, y, size, "#2a2030", 0.5)
     Front(canvas, 25, "#06030a")

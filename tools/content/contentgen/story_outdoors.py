@@ -9,7 +9,7 @@ GREEN = ("#2f5a2a", "#244522", "#1b3319")
 
 def Outdoors(seed, sky=NIGHT, stars=160, moon=(5.2, 4.6, 1.5), farHills="#27305f", midHills="#1f2a4a",
              ground=GREEN, trees=("1F332", 9, (2.2, 3.4)), treeTint="#141c38", groundTop=-2.6, width=16.8,
-             moonEmoji="1F319", landmarkTop=None, **reach):
+             moonEmoji="1F319", landmarkTop=None, treeAmount=0.82, **reach):
     """A night landscape; returns the canvas and its layers by name, to paint on further. The
     "Ground" layer stays put as the camera moves, so whatever a character stands at or sits on is
     painted there: `landmarkTop` raises its top for a tall landmark (a great tree, a fountain)."""
@@ -29,7 +29,7 @@ def Outdoors(seed, sky=NIGHT, stars=160, moon=(5.2, 4.6, 1.5), farHills="#27305f
     ridge = Hills(middle, groundTop + 0.6, 0.35, 4, seed + 2, midHills)
     if trees:
         hexcode, count, sizes = trees
-        TreeLine(middle, hexcode, count, seed + 3, groundTop + 0.7, sizes, treeTint, 0.82)
+        TreeLine(middle, hexcode, count, seed + 3, groundTop + 0.7, sizes, treeTint, treeAmount)
     Grass(middle, ridge, Mix(midHills, "#000000", 0.2), seed + 4, 0.12, 5)
     layers["Ground"] = canvas.Layer("Ground", top=max(groundTop + 1.2, landmarkTop or groundTop))
     soil = layers["Ground"]
