@@ -25,8 +25,8 @@ Actor At(const char* cast, Role role, float height, const char* spot, engine::Ve
 
 const std::array<Cast, 13> kCasts{{
     // 1_1 Wandering in a forest: the girl and her bear meet the night's first friends.
-    {{Girl(1.5f), Teddy(2.7f), At("Butterfly", Role::Resident, 0.5f, "Tree", {1.3f, 1.7f}, true),
-      At("Bluebird", Role::Bird, 0.6f, nullptr, {4.2f, -0.6f}, true), At("Fairy", Role::Guest, 1.1f, "Tree", {1.7f, 1.2f}, true)},
+    {{Girl(1.5f), Teddy(2.7f), At("Butterfly", Role::Resident, 0.5f, "Path", {3.9f, 2.3f}, true),
+      At("Bluebird", Role::Bird, 0.6f, nullptr, {4.2f, -0.6f}, true), At("Fairy", Role::Guest, 1.1f, "Path", {4.3f, 1.8f}, true)},
      "Girl"},
     // 1_2 Dark room: a shy ghost by the candle, and a light once the picture is solved.
     {{Girl(0.4f), Teddy(1.6f), At("Ghost", Role::Resident, 1.6f, "Candle", {1.2f, 1.2f}, true),

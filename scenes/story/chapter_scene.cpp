@@ -30,6 +30,7 @@
 #include "scenes/story/chapter_menu_bar_content.h"
 #include "scenes/story/chapter_panel_content.h"
 #include "scenes/story/chapter_staging.h"
+#include "scenes/tutorial/guide_hand.h"
 
 namespace pixeltale {
 
@@ -85,15 +86,6 @@ Node& BuildSkipButton(Node& parent, EpisodeChapter& chapter) {
   return node;
 }
 
-engine::UiImage& BuildFinger(Node& parent) {
-  Node& node = parent.CreateChild("Finger");
-  ui::AddRect(node, {0.5f, 1}, {70, -640}, {120, 120});
-  auto& hand = menu_ui::AddPicture(node, art::LoadMenuIcon(parent.GetWorld().GetServices().resources, art::MenuIcon::Hand),
-                                   Color::White().WithAlpha(0));
-  node.SetActive(false);
-  return hand;
-}
-
 }  // namespace
 
 void BuildChapterScene(engine::World& world, int index) {
@@ -134,7 +126,8 @@ void BuildChapterScene(engine::World& world, int index) {
   chapter._optionToggle = bar.optionToggle;
   chapter._dreamy = &dreamy.GetNode();
   chapter._skipButton = &BuildSkipButton(safeArea, chapter);
-  if (index == 0) chapter._fingerImage = &BuildFinger(safeArea);
+  // The first run points at the first picture's card.
+  if (index == 0) chapter._fingerImage = &MakeGuideHand(safeArea, "Finger", {0.5f, 1}, {40, -520}, 120);
   // Over the panel: the story menu, then the picture, then the cover.
   dreamy.GetNode().SetAsLastSibling();
   popup._chapter = &chapter;

@@ -12,11 +12,14 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/menus/dreamy.h"
+#include "game/state/episodes.h"
 #include "game/state/game_manager.h"
 #include "game/state/user_database.h"
 #include "game/story/big_map_popup.h"
 #include "game/story/episodes/episode_chapter.h"
 #include "scenes/register_scenes.h"
+#include "scenes/story/art/story_art.h"
+#include "scenes/story/chapter_casts.h"
 #include "tests/scenes/menus/menu_test_support.h"
 #include "tests/support/headless_app.h"
 
@@ -187,6 +190,15 @@ TEST_F(ChapterSceneTest, TheFirstEpisodePointsAtItsPictureOnlyWhileTheFirstRunGu
       EpisodeChapter& chapter = Enter("Chapter1_1", "Chapter1_2", "Chapter1_1");
       Until([&] { return chapter.bCameraMove; }, 150);
       EXPECT_EQ(Shown(&chapter._fingerImage->GetNode()), bGuided && !bSolved) << bGuided << bSolved;
+    }
+}
+
+TEST_F(ChapterSceneTest, EveryPlaceTheCastsStandByIsInTheStoryArt) {
+  const auto& resources = app.World().GetServices().resources;
+  for (const auto& episode : pixeltale::Episodes())
+    for (const auto& actor : pixeltale::chapter_casts::CastOf(episode.index).actors) {
+      if (!actor.spot) continue;
+      EXPECT_TRUE(pixeltale::story_art::Spot(episode.scene, actor.spot, resources)) << episode.scene << " " << actor.spot;
     }
 }
 
