@@ -112,7 +112,7 @@ def Chapter1_2():
     Emoji(floor, "1F56F", -2.6, -3.15, 0.9)
     Emoji(walls, "1F5BC", -5.4, 0.6, 2.2)
     _Shelf(walls, -5.6, -1.2)
-    Emoji(walls, "1F9F8", -6.1, -1.05, 1.1)
+    Emoji(walls, "1FA86", -6.2, -1.05, 0.9)
     Emoji(walls, "1F4DA", -5.0, -1.05, 0.8)
     canvas.Spot("Bed", 4.8)
     canvas.Spot("Candle", -2.6)
