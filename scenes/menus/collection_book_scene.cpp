@@ -54,7 +54,10 @@ Node& MakePart(Node& board, int part, engine::World& world) {
     page.AddComponent<engine::UiRect>().Stretch();
     if (!world.Spawn(std::to_string(key), &page)) page.CreateChild(std::to_string(key)).AddComponent<engine::UiRect>();
     Node& cover = page.CreateChild("Cover");
-    cover.AddComponent<engine::UiRect>().Stretch();
+    auto& coverRect = cover.AddComponent<engine::UiRect>();
+    coverRect.Stretch();
+    // A little larger than the picture, so that its rounded corners still hide the picture's.
+    coverRect.SetSizeDelta({28, 28});
     ui::AddPanel(cover, menus::kQuiet);
     Node& lock = cover.CreateChild("Lock");
     ui::AddRect(lock, {0.5f, 0.5f}, {0, 40}, {200, 200});
