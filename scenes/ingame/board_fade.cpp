@@ -1,9 +1,14 @@
 #include "scenes/ingame/board_fade.h"
 
+#include "engine/core/behaviour.h"
 #include "engine/core/node.h"
+#include "engine/core/world.h"
 #include "engine/render/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_graphic.h"
+#include "game/board/board_screen_rects.h"
+#include "game/puzzle/ingame.h"
 #include "game/ui/collision_fade.h"
 
 namespace pixeltale {
@@ -19,7 +24,35 @@ void CollectOpaque(engine::Node& node, CollisionFade& fade) {
   for (int i = 0; i < node.ChildCount(); ++i) CollectOpaque(*node.Child(i), fade);
 }
 
+// Follows the board every frame, before the boxes compare their contacts late in the frame.
+class BoardShadow : public engine::Behaviour {
+ public:
+  engine::Handle<Ingame> ingame;
+  engine::Handle<engine::Camera> uiCamera;
+
+ protected:
+  void OnUpdate() override {
+    auto* box = GetNode().GetComponent<engine::BoxCollider>();
+    if (!ingame || !uiCamera || !box || !ingame->pixelTileRenderer || !ingame->mainCamera) return;
+    engine::Rect screen = BoardScreenRect(*ingame);
+    engine::Vec2 low = uiCamera->ScreenToWorldPoint({screen.x, screen.y});
+    engine::Vec2 high = uiCamera->ScreenToWorldPoint({screen.XMax(), screen.YMax()});
+    GetNode().SetPosition({(low + high) * 0.5f, 0});
+    box->size = high - low;
+    box->offset = {0, 0};
+  }
+};
+
 }  // namespace
+
+void TrackBoardForFades(engine::World& world, Ingame& ingame, engine::Camera& uiCamera) {
+  engine::Node& node = world.CreateNode("BoardUnderControls");
+  node.SetTag(CollisionFade::kBoardTag);
+  node.AddComponent<engine::BoxCollider>();
+  auto& shadow = node.AddComponent<BoardShadow>();
+  shadow.ingame = &ingame;
+  shadow.uiCamera = &uiCamera;
+}
 
 void FadeUnderBoard(engine::Node& control, engine::Button* hint) {
   control.AddComponent<engine::BoxCollider>().bIsTrigger = true;

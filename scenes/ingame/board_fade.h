@@ -2,13 +2,21 @@
 
 namespace engine {
 class Button;
+class Camera;
 class Node;
+class World;
 }  // namespace engine
 
 namespace pixeltale {
 
+class Ingame;
+
 // Lets the zoomed board show through `control` while it lies under it: the control's opaque
 // graphics fade to half, and `hint`, when given, takes no presses meanwhile.
 void FadeUnderBoard(engine::Node& control, engine::Button* hint);
+// The board as the fades see it: a box in the interface camera's world over the board's screen
+// rectangle. The board itself lies in the main camera's world, which the screen fit moves away
+// from the interface's, so its own box cannot be compared with the controls'.
+void TrackBoardForFades(engine::World& world, Ingame& ingame, engine::Camera& uiCamera);
 
 }  // namespace pixeltale

@@ -21,7 +21,6 @@
 #include "game/board/canvas_manager.h"
 #include "game/menus/not_enough_hint.h"
 #include "game/puzzle/ingame.h"
-#include "game/ui/collision_fade.h"
 #include "game/ui/localized_text.h"
 #include "scenes/common/procedural_images.h"
 #include "scenes/common/ui_builders.h"
@@ -188,7 +187,6 @@ void BuildIngameScene(engine::World& world) {
   auto& fillRenderer = fill.AddComponent<engine::SpriteRenderer>();
   fillRenderer.sortingOrder = kFillOrder;
   fill.AddComponent<engine::BoxCollider>();
-  fill.SetTag(CollisionFade::kBoardTag);
   Node& cross = fill.CreateChild("XTile");
   auto& crossRenderer = cross.AddComponent<engine::SpriteRenderer>();
   Node& back = fill.CreateChild("BackBoard");
@@ -341,6 +339,7 @@ void BuildIngameScene(engine::World& world) {
     ingame.layoutControls.emplace_back(control->GetComponent<engine::UiRect>());
   for (Node* control : {&hintButton, &fillPen.GetNode(), &crossPen.GetNode(), &undoButton, &redoButton})
     FadeUnderBoard(*control, control == &hintButton ? hintButton.GetComponent<engine::Button>() : nullptr);
+  TrackBoardForFades(world, ingame, uiCamera);
   // Over the whole screen, so that its backdrop dims what lies beyond a narrow safe area too.
   BuildIngameOptionPanel(canvasNode, ingame);
   ingame.tutorial = &BuildOptionTutorial(canvasNode, ingame);

@@ -9,6 +9,7 @@
 #include "engine/core/services.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/render/text/world_label.h"
 #include "engine/ui/ui_rect.h"
 #include "game/board/board_screen_rects.h"
@@ -152,6 +153,8 @@ TEST_P(IngamePadShapesTest, TheBoardKeepsClearOfThePad) {
                       "ScrollPadToggle", "PadOptionButton", "Heart"});
   float pad = pixeltale::UiScreenRect(*opened.ingame->controlPad).Center().x;
   EXPECT_EQ(pad > c.shape.width / 2.0f, c.side == 1) << "pad at x " << pad;
+  auto* hint = opened.ingame->hintButton->GetNode().GetComponent<engine::Button>();
+  EXPECT_TRUE(hint->bInteractable) << "the board at home scale lies under no control";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, IngamePadShapesTest, testing::ValuesIn(PadCases()), testing_support::CaseName{});
@@ -180,6 +183,22 @@ TEST(IngameZoomedCluesTest, LongRowCluesStayOnScreenAndShortOnesGrow) {
   EXPECT_GT(kept, 0) << "this picture has a row clue too long to grow";
   for (auto& label : ingame.verticalTagTextList)
     EXPECT_LE(pixeltale::ClueScreenRect(ingame, *label).YMax(), 1920.0f) << "column \"" << label->text << "\"";
+}
+
+// The controls at the foot fade, and the hint takes no press, only while the zoomed board lies
+// under them, on a screen whose fit moved the board's camera away from the interface's.
+TEST(IngameZoomedCluesTest, TheHintFadesOnlyWhileTheZoomedBoardLiesUnderIt) {
+  OpenedPuzzle opened(3001, 0, "Main", 1536, 2048);
+  pixeltale::Ingame& ingame = *opened.ingame;
+  auto* hint = ingame.hintButton->GetNode().GetComponent<engine::Button>();
+  opened.app.Frames(2);
+  EXPECT_TRUE(hint->bInteractable);
+  pixeltale::ZoomBoardAbout(ingame, 3, ingame.pixelTileRenderer->WorldBounds().Center(), {0, 0});
+  opened.app.Frames(2);
+  EXPECT_FALSE(hint->bInteractable);
+  pixeltale::ZoomBoardAbout(ingame, 1, ingame.pixelTileRenderer->WorldBounds().Center(), {0, 0});
+  opened.app.Frames(2);
+  EXPECT_TRUE(hint->bInteractable);
 }
 
 // A desktop window resized while a zoomed puzzle is open: the board is framed anew for each
