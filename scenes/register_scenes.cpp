@@ -1,7 +1,5 @@
 #include "scenes/register_scenes.h"
 
-#include <string>
-
 #include "engine/core/world.h"
 #include "game/services/sound_manager.h"
 #include "game/ui/save_failure_notice.h"
@@ -9,7 +7,6 @@
 #include "game/state/scene_names.h"
 #include "scenes/common/save_failure_notice_content.h"
 #include "scenes/common/sound_content.h"
-#include "scenes/common/stub_scene.h"
 #include "scenes/ingame/ingame_scene.h"
 #include "scenes/main/main_scene.h"
 #include "scenes/menus/achievements_panel_content.h"
@@ -19,6 +16,9 @@
 #include "scenes/preprocessing_scene.h"
 #include "scenes/showcase/showcase_scene.h"
 #include "scenes/story/chapter_scene.h"
+#include "scenes/story/cut_scene_scenes.h"
+#include "scenes/story/ending_scenes.h"
+#include "scenes/story/intro_scenes.h"
 #include "scenes/tutorial/how_to_scene.h"
 
 namespace pixeltale {
@@ -30,15 +30,19 @@ void RegisterScenes(engine::World& world) {
   RegisterHouseAdvert(world);
   RegisterAchievementsPanel(world);
   SaveFailureNotice::SetContentBuilder(BuildSaveFailureNotice);
-  // Every scene exists from the start; those not built yet show their name and a way back.
-  for (const char* name : scenes::kAll)
-    world.Scenes().Register(name, [scene = std::string(name)](engine::World& w) { BuildStubScene(w, scene); });
   world.Scenes().Register(scenes::kPreprocessing, BuildPreprocessingScene);
   world.Scenes().Register(scenes::kIngame, BuildIngameScene);
   world.Scenes().Register(scenes::kMain, BuildMainScene);
   world.Scenes().Register(scenes::kHowTo, BuildHowToScene);
   world.Scenes().Register(kShowcaseSceneName, BuildShowcaseScene);
   world.Scenes().Register(scenes::kCollectionBook, BuildCollectionBookScene);
+  world.Scenes().Register(scenes::kIntro1, BuildIntro1Scene);
+  world.Scenes().Register(scenes::kIntro2, BuildIntro2Scene);
+  world.Scenes().Register("CutScene1", BuildCutScene1);
+  world.Scenes().Register("CutScene2", BuildCutScene2);
+  world.Scenes().Register("CutScene3", BuildCutScene3);
+  world.Scenes().Register(scenes::kEnding, BuildEndingScene);
+  world.Scenes().Register(scenes::kEnding2, BuildEnding2Scene);
   for (const auto& episode : Episodes())
     world.Scenes().Register(episode.scene, [index = episode.index](engine::World& w) { BuildChapterScene(w, index); });
 }

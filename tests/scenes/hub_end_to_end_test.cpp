@@ -29,8 +29,8 @@ TEST(HubEndToEndTest, FirstPuzzleFromTheFirstScreen) {
   ASSERT_FALSE(solve.empty());
   testing_support::TempDir dir;
   json first = RunHeadless(dir, "first",
-                   "wait 3\ntap Accept\nwait 40\n"          // terms fade out, then the intro (not built yet)
-                   "tap Main\nwait 70\n"                    // the hub fades in
+                   "wait 3\ntap Accept\nwait 40\n"          // terms fade out, then the prologue
+                   "wait 2080\nwait 70\n"                   // about 35 s, then the hub fades in
                    "tap GuestButton\nwait 40\n"             // first-run choice
                    "tap MainToggle\nwait 30\ntap JournyToggle\nwait 30\n"
                    "tap Normal10Button\nwait 170\n"         // the camera moves; first time: how-to pages
@@ -46,7 +46,8 @@ TEST(HubEndToEndTest, FirstPuzzleFromTheFirstScreen) {
   EXPECT_TRUE(HasControl(first, "Red apple")) << "the solved stage shows its title";
   EXPECT_EQ(first["preferences"]["Normal10curPage"], 0);
 
-  json second = RunHeadless(dir, "second", "wait 3\ntap Main\nwait 90\n");
+  // Later starts show the title card for about 5.5 s.
+  json second = RunHeadless(dir, "second", "wait 340\nwait 90\n");
   ASSERT_TRUE(second.is_object());
   EXPECT_EQ(second["scene"], "Main");
   EXPECT_TRUE(HasControl(second, "MainToggle")) << "the hub menu is up";
