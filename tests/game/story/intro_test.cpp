@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/services.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
@@ -114,11 +116,14 @@ struct PrologueTest : IntroTest {
 
 TEST_F(PrologueTest, EachEventShowsItsLineInTheLanguageForFourSecondsTheLastForThree) {
   Prefs().SetInt("Language", 15);
-  void (Intro1::*events[])() = {&Intro1::Event1, &Intro1::Event2, &Intro1::Event3, &Intro1::Event4,
-                                &Intro1::Event5, &Intro1::Event6, &Intro1::Event7};
+  // Called through lambdas: the sanitized build misreads a loop over member-function pointers.
+  Intro1& scene = *intro;
+  const std::function<void()> events[] = {[&] { scene.Event1(); }, [&] { scene.Event2(); }, [&] { scene.Event3(); },
+                                          [&] { scene.Event4(); }, [&] { scene.Event5(); }, [&] { scene.Event6(); },
+                                          [&] { scene.Event7(); }};
   for (int i = 0; i < 7; ++i) {
     SCOPED_TRACE(i + 1);
-    (intro->*events[i])();
+    events[i]();
     app.Frames(1);
     EXPECT_EQ(label->text, pixeltale::PrologueLines()[static_cast<size_t>(i)].de);
     ExpectLineShown(i == 6 ? 1 : 2);
