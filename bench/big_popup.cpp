@@ -29,6 +29,7 @@ struct Episode {
     auto& game = pixeltale::GameManager::Instance();
     game.ClearKeys.clear();
     game.PrevSceneName.clear();
+    game.DestSceneName = "Chapter1_1";
     game.ImageKey = kKey;
     app.GetWorld().LoadSceneNow("Chapter1_1");
     Steps(60);
