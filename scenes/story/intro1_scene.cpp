@@ -58,7 +58,7 @@ Node& GirlInBed(story_stage::Stage& stage) {
                         {3.0f, 0.96f}, 5);
   story_stage::AddShape(blanket, "Fold", engine::ShapeSprites::RoundedRect(64, 64, 24).sprite, kBlanketFold,
                         {-1.3f, 0.02f}, {0.46f, 0.98f}, 6);
-  Node& bear = story_stage::Cast(stage, "Bear", 0.8f, {1.45f, -3.05f});
+  Node& bear = story_stage::Cast(stage, "Bear", 0.8f, {3.3f, -2.92f});
   story_stage::SetSorting(bear, 7);
   if (Node* shadow = bear.Find("Shadow")) shadow->SetActive(false);
   return girl;
