@@ -11,7 +11,7 @@ from .catalogue import CatalogueText
 from .contact_sheet import WriteSheet
 from .emoji_source import EmojiSource
 from .font_coverage import MissingCharacters
-from .illustration_art import LoadMotions, WriteIllustrations
+from .illustration_art import LoadMotions, WriteIllustrations, WriteStarterMotions
 from .licenses import WriteLicenses
 from .normal_pictures import CATEGORIES, UNIT_TOTALS, BuildCategory
 from .report import Report
@@ -69,6 +69,8 @@ def main():
             faults.append(str(error))
     big, failing, compositions = BuildBigPictures(emoji, solver, bigReport)
     for spec, _, _ in compositions.values():
+        if WriteStarterMotions(spec):
+            print(f"  wrote big/{spec['key']}.illustration.json with the default motions: look at them")
         try:
             LoadMotions(spec)
         except (OSError, ValueError, KeyError) as error:

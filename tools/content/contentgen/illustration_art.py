@@ -39,9 +39,12 @@ def _InSky(spec, layer):
     return any(l.get("top", 0) <= layer["y"] < l.get("bottom", 1) for l in sky)
 
 
-def StarterMotions(spec):
-    """An illustration file for a picture that has none: the default motion per emoji, with
-    repeated emoji out of step."""
+def WriteStarterMotions(spec):
+    """Writes the illustration file of a picture that has none: the default motion per emoji, with
+    repeated emoji out of step. Returns whether it wrote one."""
+    path = MotionsPath(spec["key"])
+    if path.exists():
+        return False
     entries, seen = [], {}
     for layer in _EmojiLayers(spec):
         entry = {"emoji": layer["emoji"], "motion": DefaultMotion(layer["emoji"], _InSky(spec, layer))}
@@ -50,7 +53,9 @@ def StarterMotions(spec):
             entry["phase"] = round(0.37 * count % 1, 2)
         seen[layer["emoji"]] = count + 1
         entries.append(entry)
-    return {"motions": entries}
+    lines = ",\n".join("    " + json.dumps(e) for e in entries)
+    path.write_text('{\n  "motions": [\n' + lines + '\n  ]\n}\n', encoding="utf-8")
+    return True
 
 
 def LoadMotions(spec):
