@@ -31,6 +31,22 @@ class TextLayoutTest : public ::testing::Test {
     for (const auto& line : Lay(text, settings).lines) out.emplace_back(line.first, line.count);
     return out;
   }
+  // The text of every line, markup gone and trailing spaces left out.
+  std::vector<std::string> LineTexts(std::string_view text, TextSettings settings) {
+    std::vector<std::string> characters;
+    for (char byte : engine::StripRichText(text))
+      if ((static_cast<unsigned char>(byte) & 0xC0) == 0x80)
+        characters.back() += byte;
+      else
+        characters.emplace_back(1, byte);
+    std::vector<std::string> out;
+    for (const auto& line : Lay(text, settings).lines) {
+      std::string joined;
+      for (int i = line.first; i < line.first + line.count; ++i) joined += characters[i];
+      out.push_back(joined.substr(0, joined.find_last_not_of(' ') + 1));
+    }
+    return out;
+  }
   static TextSettings Box(float width, float height = 0) {
     TextSettings settings;
     settings.boxSize = {width, height};
@@ -50,11 +66,6 @@ TEST_F(TextLayoutTest, BreaksLines) {
   EXPECT_EQ(LinesOf("aaa aaa aaa", Box(Width("aaa aaa") - 1)), (Spans{{0, 4}, {4, 4}, {8, 3}}));
   // A word wider than the box is split where it must.
   EXPECT_EQ(LinesOf("aaaaaaaaaa", Box(Width("aaaa") + 1)), (Spans{{0, 4}, {4, 4}, {8, 2}}));
-  // Kana and Hangul break between any two characters, Hangul also at spaces.
-  EXPECT_EQ(LinesOf("あいうえおかきくけこ", Box(Width("あいうえ") + 1)), (Spans{{0, 4}, {4, 4}, {8, 2}}));
-  EXPECT_EQ(LinesOf("한국어 텍스트", Box(Width("한국어 텍") + 1)), (Spans{{0, 5}, {5, 2}}));
-  // A full stop never starts a line: its neighbour comes down with it.
-  EXPECT_EQ(LinesOf("あいう。えお", Box(Width("あいう") + 1)), (Spans{{0, 2}, {2, 3}, {5, 1}}));
   // Explicit newlines, an empty line among them, and wrapping turned off.
   EXPECT_EQ(LinesOf("ab\ncd\n\nef", Box(1000)), (Spans{{0, 2}, {3, 2}, {6, 0}, {7, 2}}));
   TextSettings noWrap = Box(Width("aa"));
@@ -62,6 +73,38 @@ TEST_F(TextLayoutTest, BreaksLines) {
   EXPECT_EQ(LinesOf("aaa bbb\nccc", noWrap), (Spans{{0, 7}, {8, 3}}));
   // Markup does not count as characters.
   EXPECT_EQ(LinesOf("<color=red>aaa</color> aaa", Box(Width("aaa") + 1)), (Spans{{0, 4}, {4, 3}}));
+}
+
+// Each script breaks where its readers expect, in a box just wider than `fits`.
+TEST_F(TextLayoutTest, BreaksEachScriptWhereItsReadersExpect) {
+  struct Case {
+    const char* text;
+    const char* fits;
+    std::vector<std::string> lines;  // trailing spaces left out
+  };
+  const Case cases[] = {
+      // Korean breaks at the spaces between its words, never inside one...
+      {"한국어 텍스트", "한국어 텍", {"한국어", "텍스트"}},
+      {"어둠을 무서워하는 한 소녀가", "어둠을 무서워하", {"어둠을", "무서워하는 한", "소녀가"}},
+      {"Pixeltale을 시작해요", "Pixeltale을 시작", {"Pixeltale을", "시작해요"}},
+      {"숲 夜밤의", "夜밤의", {"숲", "夜밤의"}},
+      {"<color=red>이야</color>기의 다음", "이야기의 다", {"이야기의", "다음"}},
+      // ...unless the word alone is wider than the line.
+      {"가 나다라마바사", "나다라", {"가", "나다라", "마바사"}},
+      // Japanese breaks between any two characters, but no line starts with a closing mark, a
+      // small kana or a long-vowel mark, and none ends with an opening bracket.
+      {"あいうえおかきくけこ", "あいうえ", {"あいうえ", "おかきく", "けこ"}},
+      {"あいう。えお", "あいう", {"あい", "う。え", "お"}},
+      {"あいうっえ", "あいう", {"あい", "うっえ"}},
+      {"コーヒー", "コーヒ", {"コー", "ヒー"}},
+      {"あい「うえ」", "あい「", {"あい", "「う", "え」"}},
+      // Latin and Cyrillic break at spaces and after hyphens, but keep a number after one.
+      {"well-known words", "well-kno", {"well-", "known", "words"}},
+      {"pages 10-20", "pages 10-", {"pages", "10-20"}},
+      {"Решите каждую клетку", "Решите кажд", {"Решите", "каждую", "клетку"}},
+      {"северо-западный", "западный", {"северо-", "западный"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LineTexts(c.text, Box(Width(c.fits) + 1)), c.lines) << c.text;
 }
 
 TEST_F(TextLayoutTest, MeasuresLinesAndBlock) {
@@ -148,6 +191,11 @@ TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
   tight.bBestFit = true;
   tight.minSize = 8;
   EXPECT_EQ(Lay("Unbreakablesupercalifragilistic", tight).fontSize, 8);
+  // A Korean word is as unbreakable as an English one: the size shrinks until it fits whole.
+  TextSettings korean = Box(Width("무서워"), 500);
+  korean.bBestFit = true;
+  korean.minSize = 8;
+  EXPECT_EQ(Lay("무서워하는", korean).lines.size(), 1u);
 }
 
 TEST_F(TextLayoutTest, TruncatesLinesBelowTheBox) {
