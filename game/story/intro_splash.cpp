@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui_image.h"
 #include "game/services/sign_in.h"
+#include "game/services/sound_manager.h"
 #include "game/state/preference_keys.h"
 #include "game/state/scene_names.h"
 #include "game/ui/tweens.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr float kSplashFadeSeconds = 2;
 constexpr float kSplashHoldSeconds = 1;
+constexpr float kMusicFadeSeconds = 1;
 
 }  // namespace
 
@@ -40,7 +42,10 @@ void ShowSplashThenHandOver(engine::Behaviour& owner, engine::UiImage* splash, f
 void HandOverToMain(engine::Behaviour& owner) {
   engine::Handle<engine::Behaviour> self(owner);
   auto toMain = [self] {
-    if (self) self->GetWorld().LoadScene(scenes::kMain);
+    if (!self) return;
+    // The prologue's music runs longer than the prologue; the hub starts its own.
+    SoundManager::Instance().FadeStopBGM("Intro", kMusicFadeSeconds);
+    self->GetWorld().LoadScene(scenes::kMain);
   };
   if (owner.GetWorld().GetServices().preferences.GetInt(prefs::kAutoLogin, 0) != 1) {
     toMain();

@@ -49,9 +49,12 @@ TEST_F(StoryInterludesTest, TheFirstRunPlaysThePrologueAndLaterRunsTheSplashBoth
   ASSERT_NE(prologue, nullptr);
   app.Frames(20);
   // The narration is not waited out: the title card and what follows it are the routing.
+  EXPECT_TRUE(pixeltale::SoundManager::Instance().IsPlayBGM("Intro"));
   prologue->Event8();
   EXPECT_NEAR(RunUntilLeft(8), 5, 0.2f);
   EXPECT_EQ(Scene(), "Main");
+  app.Frames(24);
+  EXPECT_FALSE(pixeltale::SoundManager::Instance().IsPlayBGM("Intro")) << "the hub plays its own music alone";
 
   app.World().LoadSceneNow("Preprocessing");
   app.Frames(2);
