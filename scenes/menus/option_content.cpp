@@ -212,7 +212,7 @@ Option& BuildOptionPanel(engine::Node& parent) {
   notice.SetActive(false);
 
   option._confirmPopup = &BuildConfirmPopup(*shell.root);
-  option.termsReader = &BuildTermsReader(*shell.root);
+  option.termsReader = &BuildTermsReader(*shell.root, kAreaBottom, kAreaTop);
   return option;
 }
 

@@ -75,9 +75,11 @@ AgreementRow MakeAgreementRow(engine::Node& board, const std::string& name, floa
 
 }  // namespace
 
-TermsReader& BuildTermsReader(engine::Node& parent) {
+TermsReader& BuildTermsReader(engine::Node& parent, float clearBelow, float clearAbove) {
   const Vec2 size{940, 1420};
   menus::PopupShell shell = menus::MakePopupShell(parent, "TermsReader", size);
+  shell.area->SetSizeDelta({0, -clearBelow - clearAbove});
+  shell.area->SetAnchoredPosition({0, (clearBelow - clearAbove) / 2});
   auto& reader = shell.root->AddComponent<TermsReader>();
   reader.backgroundImage = shell.backdrop;
   reader.boardList = {engine::Handle<engine::Node>(*shell.board)};
