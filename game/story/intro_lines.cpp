@@ -27,7 +27,7 @@ const std::array<LocalizedText, 7>& PrologueLines() {
        "Для маленькой девочки эта непроглядная ночь была полна ужаса.",
        "Para una niña pequeña, aquella noche negra estaba llena de terror."},
       {"\"Please don't let me have any nightmares tonight,\" she prayed.",
-       "« Faites que je ne fasse pas de cauchemars cette nuit », pria-t-elle.",
+       "« Faites que je ne fasse pas de cauchemars cette nuit », pria‑t‑elle.",
        "„Bitte lass mich heute Nacht keine Albträume haben“, betete sie.",
        "「今夜は、こわい夢を\n見ませんように」と、\n女の子はおいのりしました。",
        "\"오늘 밤에는 무서운 꿈을 꾸지 않게 해 주세요.\" 소녀는 기도했어요.",
