@@ -34,6 +34,11 @@ std::string Chapter(int episode, int chapter) {
 
 }  // namespace
 
+std::string Story(int index) {
+  if (index < 0 || index >= kEpisode1Chapters + kEpisode2Chapters) return {};
+  return index < kEpisode1Chapters ? Chapter(1, index + 1) : Chapter(2, index - kEpisode1Chapters + 1);
+}
+
 const std::array<std::string, 6 + kEpisode1Chapters + kEpisode2Chapters> kAll = [] {
   std::array<std::string, 6 + kEpisode1Chapters + kEpisode2Chapters> keys{
       k10x10Start, k15x15Start, k20x20Start, k10x10Complete, k15x15Complete, k20x20Complete};

@@ -43,6 +43,8 @@ inline constexpr int kEpisode1Chapters = 7;
 inline constexpr int kEpisode2Chapters = 6;
 extern const std::array<std::string, 6 + kEpisode1Chapters + kEpisode2Chapters> kAll;
 bool IsKnown(const std::string& key);
+// The achievement of the story's episode `index` (0 .. 12, in story order); empty outside.
+std::string Story(int index);
 }  // namespace achievement
 
 }  // namespace pixeltale

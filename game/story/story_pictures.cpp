@@ -1,5 +1,7 @@
 #include "game/story/story_pictures.h"
 
+#include "game/services/achievements.h"
+
 namespace pixeltale {
 
 int StoryPictureIndex(int key) {
@@ -20,6 +22,6 @@ int CollectionPartOfKey(int key) {
   return 0;
 }
 
-std::string StoryAchievement(int index) { return "achievement_story_" + std::to_string(index + 1); }
+std::string StoryAchievement(int index) { return achievement::Story(index); }
 
 }  // namespace pixeltale

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "engine/core/services.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
+#include "game/services/achievements.h"
 #include "game/state/game_manager.h"
 #include "game/state/image_info_manager.h"
 #include "game/state/user_database.h"
@@ -24,6 +26,11 @@ namespace {
 using pixeltale::BigMapPopup;
 using pixeltale::GameManager;
 using pixeltale::UserDatabase;
+
+struct RecordingAchievements : pixeltale::Achievements {
+  void UnlockAchievement(const std::string& id, Callback) override { unlocked.push_back(id); }
+  std::vector<std::string> unlocked;
+};
 
 struct BigMapPopupTest : ::testing::Test {
   BigMapPopupTest() {
@@ -90,6 +97,8 @@ TEST_F(BigMapPopupTest, FirstStoryPictureRevealsATileSolvedSinceAndOffersOnlyIts
 }
 
 TEST_F(BigMapPopupTest, CompletingThePictureShowsItsIllustrationAndClosingMovesTheStoryOnOnce) {
+  RecordingAchievements achievements;
+  pixeltale::Achievements::Install(&achievements);
   Solve(10004);
   GameManager::Instance().ClearKeys = {"10004_3", "10004"};
   BigMapPopup& popup = ReturnFromTile("Chapter1_2", 10004);
@@ -105,6 +114,9 @@ TEST_F(BigMapPopupTest, CompletingThePictureShowsItsIllustrationAndClosingMovesT
   EXPECT_TRUE(motion->IsStart);
   const auto* info = pixeltale::ImageInfoManager::Instance().bigImageInfoContainer.Find(10004);
   EXPECT_EQ(popup._storyTitleText->text, info->Title(10));
+  EXPECT_EQ(achievements.unlocked, std::vector<std::string>{"achievement_ep1_chapter_2_complete"})
+      << "the episode's own achievement, one the achievements list knows";
+  pixeltale::Achievements::Install(nullptr);
 
   // Swapping brings the tiles back, playable again.
   popup.SwapButton();
