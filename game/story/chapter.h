@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "game/story/chapter_camera_range.h"
+#include "game/story/story_camera.h"
 
 namespace engine {
 class Animator;
@@ -69,7 +70,7 @@ class Chapter : public engine::Behaviour {
   static constexpr float kFadeSeconds = 0.5f;
   static constexpr float kTitleFadeSeconds = 0.5f;
   static constexpr float kTitleHoldSeconds = 3;
-  static constexpr float kCameraSize = 7.3f;
+  static constexpr float kCameraSize = kStoryCameraSize;
   static constexpr float kDragUnitsPerPixel = 0.01f;
 
  protected:

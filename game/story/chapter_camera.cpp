@@ -8,6 +8,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/board/canvas_manager.h"
 #include "game/story/chapter.h"
+#include "game/story/story_camera.h"
 
 namespace pixeltale {
 
@@ -18,11 +19,8 @@ constexpr float kNoDragSquared = 1e-10f;
 void Chapter::FitCameraSize() {
   engine::Camera* camera = MainCamera();
   if (!camera || !canvasRT || !canvasManager) return;
-  const float height = canvasRT->Size().y;
-  const float fitted = height * canvasManager->anchorScaleY + canvasManager->newY;
-  if (fitted <= 0) return;
-  const float ratio = height * 0.95f / fitted;
-  if (ratio > 1) camera->orthographicSize = kCameraSize * ratio;
+  camera->orthographicSize = StoryCameraSize(canvasRT->Size().y, canvasManager->anchorScaleY, canvasManager->newY,
+                                             camera->orthographicSize);
 }
 
 void Chapter::DragCamera() {

@@ -10,7 +10,7 @@
 #include "game/board/canvas_manager.h"
 #include "game/services/sound_manager.h"
 #include "game/state/game_manager.h"
-#include "game/story/cut_scene_camera.h"
+#include "game/story/story_camera.h"
 #include "game/ui/tweens.h"
 
 namespace pixeltale {

@@ -14,7 +14,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/board/screen_adaptation.h"
-#include "game/story/cut_scene_camera.h"
+#include "game/story/story_camera.h"
 
 namespace pixeltale::story_stage {
 

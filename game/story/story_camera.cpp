@@ -1,4 +1,4 @@
-#include "game/story/cut_scene_camera.h"
+#include "game/story/story_camera.h"
 
 namespace pixeltale {
 
