@@ -88,10 +88,10 @@ void TextField::OnUpdate() {
 
 void TextField::TakeTyping() {
   const Input& input = GetWorld().GetServices().input;
-  std::string edited = text;
-  if (input.KeyDown(Key::Backspace)) edited = WithoutLastCharacter(edited);
-  edited += input.TypedText();
-  SetText(edited);
+  if (input.KeyDown(Key::Backspace) || !input.TypedText().empty()) {
+    std::string edited = input.KeyDown(Key::Backspace) ? WithoutLastCharacter(text) : text;
+    SetText(edited + input.TypedText());
+  }
   if (input.KeyDown(Key::Tab) && next) {
     next->StartEditing();
   } else if (input.KeyDown(Key::Return)) {
