@@ -15,6 +15,7 @@
 #include "game/state/image_info_manager.h"
 #include "game/state/preference_keys.h"
 #include "game/state/scene_names.h"
+#include "game/tutorial/option_tutorial.h"
 
 namespace pixeltale {
 
@@ -54,7 +55,7 @@ engine::Routine Ingame::SceneStart() {
   }
   if (Size() > 14 && !services.preferences.HasKey(prefs::kZoomTuto)) {
     services.preferences.SetInt(prefs::kZoomTuto, 0);
-    if (zoomTuto) zoomTuto->SetActive(true);
+    if (zoomTuto) ShowAfterOptionTutorial(tutorial.Get(), *zoomTuto);
   }
 
   bBoardReady = true;

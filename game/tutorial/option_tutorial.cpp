@@ -81,6 +81,9 @@ void OptionTutorial::NextButton() {
 void OptionTutorial::CloseButton() {
   GetNode().SetActive(false);
   if (options && options->GetNode().ActiveSelf()) options->Close({});
+  // At once rather than after the panel's closing: reopening the panel would cancel that.
+  if (engine::Node* next = followedBy.Get()) next->SetActive(true);
+  followedBy = {};
 }
 
 // The panel zooms in and fits itself to the screen: the shown entry stays on its row.
@@ -99,6 +102,15 @@ void OptionTutorial::PlaceEntry() {
   if (!pager || entry->ChildCount() < 3) return;
   pager->SetLocalScale(entry->LocalScale());
   pager->SetPosition(entry->Child(2)->Position());
+}
+
+void ShowAfterOptionTutorial(engine::Node* optionTutorial, engine::Node& panel) {
+  OptionTutorial* running =
+      optionTutorial && optionTutorial->ActiveInHierarchy() ? optionTutorial->GetComponent<OptionTutorial>() : nullptr;
+  if (running)
+    running->followedBy = &panel;
+  else
+    panel.SetActive(true);
 }
 
 }  // namespace pixeltale

@@ -30,6 +30,8 @@ class OptionTutorial : public engine::Behaviour {
   // Holds the two buttons; it goes level with the shown entry's card, which may be anywhere.
   engine::Handle<engine::Node> pager;
   engine::Handle<Popup> cancelTuto;
+  // A tutorial that waits for this one: shown once this one ends, however it ends.
+  engine::Handle<engine::Node> followedBy;
   int curPage = 0;
 
   static constexpr float kFirstPageDelay = 0.5f;
@@ -49,5 +51,9 @@ class OptionTutorial : public engine::Behaviour {
   void PlaceEntry();
   bool bShown = false;
 };
+
+// Shows `panel` now, or once the option tutorial on `optionTutorial` has ended if that one is
+// running: the first-play tutorials take turns, never covering each other.
+void ShowAfterOptionTutorial(engine::Node* optionTutorial, engine::Node& panel);
 
 }  // namespace pixeltale

@@ -115,4 +115,20 @@ TEST_F(OptionTutorialsTest, ZoomTutorialComesOnceOnBoardsAboveFourteenAndFollows
   EXPECT_FALSE(Shown(Open(2001).zoomTuto.Get())) << "shown once only";
 }
 
+TEST_F(OptionTutorialsTest, OnALargeFirstPuzzleTheZoomTutorialWaitsForTheOptionTutorial) {
+  pixeltale::Ingame& ingame = Open(2001);
+  ASSERT_TRUE(Shown(ingame.tutorial.Get()));
+  EXPECT_FALSE(Shown(ingame.zoomTuto.Get())) << "one tutorial at a time";
+  EXPECT_EQ(app.World().GetServices().preferences.GetInt("ZoomTuto", -1), 0);
+  pixeltale::ZoomBoardAbout(ingame, 1.3f, {0, 0}, {0, 0});
+  app.Frames(40);
+  EXPECT_FALSE(Shown(ingame.zoomTuto.Get()));
+
+  ingame.tutorial->FindInSubtree("TutorialSkip")->GetComponent<engine::Button>()->onClick.Invoke();
+  app.Frames(2);
+  EXPECT_FALSE(Shown(ingame.tutorial.Get()));
+  ASSERT_TRUE(Shown(ingame.zoomTuto.Get())) << "the zoom tutorial follows the skipped one";
+  EXPECT_EQ(ingame.zoomTuto->GetComponent<OptionZoom>()->curStep, 0) << "a gesture made before it showed does not count";
+}
+
 }  // namespace
