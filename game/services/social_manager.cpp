@@ -94,6 +94,10 @@ void SocialManager::OnUpdate() {
   });
   // Answered after the sweep, since an answer may start the next operation.
   for (auto& [done, result] : finished) done(result);
+  // A worker waiting for the core the frame loop runs on would otherwise start only when the
+  // loop's time slice runs out: hundreds of frames later where frames do not wait for the
+  // screen, as in the headless runner. Giving way once a frame costs nothing when a core is free.
+  if (!running.empty()) std::this_thread::yield();
 }
 
 void SocialManager::AuthenticateUser(Callback callback) {

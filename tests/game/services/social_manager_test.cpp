@@ -1,6 +1,7 @@
 #include "game/services/social_manager.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <chrono>
@@ -143,6 +144,37 @@ TEST_F(SocialManagerTest, AnAnswerFromAPlaceGivenUpNeitherSignsInNorLoads) {
   EXPECT_EQ(answers.size(), 1u);
   SignInAndLoad();
   EXPECT_EQ(Social().PlayerId(), "bo");
+}
+
+// The frame loop and its cloud workers on one core, as on a busy machine; restored when it goes.
+class OneCore {
+ public:
+  OneCore() {
+    sched_getaffinity(0, sizeof(before), &before);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    sched_setaffinity(0, sizeof(one), &one);
+  }
+  ~OneCore() { sched_setaffinity(0, sizeof(before), &before); }
+
+ private:
+  cpu_set_t before;
+};
+
+TEST_F(SocialManagerTest, AnswersComeWithinAFewFramesWhileTheFramesShareTheWorkersCore) {
+  OneCore pinned;
+  int frames = 0;
+  bool signedIn = false, loaded = false;
+  Social().AuthenticateUser([&](bool ok) {
+    signedIn = ok;
+    Social().LoadFromCloud([&](bool) { loaded = true; });
+  });
+  // Frames that take no real time, as headless ones do: a worker has only the frames' own pauses.
+  for (; frames < 100 && !loaded; ++frames) app.Frames(1);
+  EXPECT_TRUE(signedIn);
+  EXPECT_TRUE(loaded);
+  EXPECT_LE(frames, 8) << "signing in and loading took " << frames << " frames";
 }
 
 TEST_F(SocialManagerTest, ASlowCallFailsAtTheTimeLimitAndLeavesTheDataAlone) {
