@@ -65,6 +65,7 @@ void TextField::OnSelect() {
   bEditing = true;
   editingSince = GetWorld().GetClock().unscaledTime;
   editingFrame = GetWorld().GetClock().frameCount;
+  erase.Reset();
   Show();
 }
 
@@ -88,8 +89,10 @@ void TextField::OnUpdate() {
 
 void TextField::TakeTyping() {
   const Input& input = GetWorld().GetServices().input;
-  if (input.KeyDown(Key::Backspace) || !input.TypedText().empty()) {
-    std::string edited = input.KeyDown(Key::Backspace) ? WithoutLastCharacter(text) : text;
+  int erased = erase.Presses(input, GetWorld().GetClock().unscaledDeltaTime);
+  if (erased > 0 || !input.TypedText().empty()) {
+    std::string edited = text;
+    for (int i = 0; i < erased && !edited.empty(); ++i) edited = WithoutLastCharacter(edited);
     SetText(edited + input.TypedText());
   }
   if (input.KeyDown(Key::Tab) && next) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/input/key_repeat.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/selectable.h"
 
@@ -15,8 +16,9 @@ class UiGraphic;
 
 // A one-line box the player types into. Pressing it starts editing (it becomes the event
 // system's selected element); pressing anything else ends it. While editing it takes the
-// typed text, Backspace removes the last character, Return ends editing with `onSubmit` and
-// Tab hands editing to `next`. Text longer than the box shows its end, where the caret is.
+// typed text, Backspace removes the last character (held, it goes on removing them), Return
+// ends editing with `onSubmit` and Tab hands editing to `next`. Text longer than the box shows
+// its end, where the caret is.
 class TextField : public Selectable {
  public:
   Handle<Label> textLabel;
@@ -56,6 +58,7 @@ class TextField : public Selectable {
   // The keys of the frame that started editing belong to whatever started it (the Tab that
   // handed editing over, the Return of another box).
   uint64_t editingFrame = 0;
+  KeyRepeat erase{Key::Backspace};
 };
 
 // The text without its last UTF-8 character; empty stays empty.

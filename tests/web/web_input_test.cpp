@@ -119,11 +119,12 @@ TEST(WebInput, ThePlayKeysArriveWithOrWithoutShift) {
   EXPECT_FALSE(web.Key("r", true, false)) << "Ctrl+R still reloads the page";
 }
 
-TEST(WebInput, LosingThePageCancelsEveryFingerAndWheelNotchesFollowScrolling) {
+TEST(WebInput, LosingThePageCancelsEveryFingerAndKeyAndWheelNotchesFollowScrolling) {
   engine::WebInput web;
   engine::Input input;
   Frame frame{web, input};
   web.Touches(PointerPhase::Down, {{1, 10, 10}, {2, 20, 20}}, kPhone);
+  web.Key("Backspace", true, false);
   frame.Next();
   web.CancelAll();
   web.Wheel(-200, 0);  // two notches up in pixels
@@ -133,6 +134,9 @@ TEST(WebInput, LosingThePageCancelsEveryFingerAndWheelNotchesFollowScrolling) {
   EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Canceled);
   EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Canceled);
   EXPECT_FLOAT_EQ(input.MouseWheelDelta(), 1) << "scrolling up zooms in, as the desktop's wheel";
+  EXPECT_TRUE(input.KeyUp(engine::Key::Backspace)) << "its key-up will never come";
+  EXPECT_FALSE(input.KeyHeld(engine::Key::Backspace));
+  EXPECT_FALSE(input.KeyUp(engine::Key::Escape)) << "keys not held are not let go";
 }
 
 TEST(WebInput, PixelRatioGivesDotsPerInch) {

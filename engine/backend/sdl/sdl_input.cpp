@@ -132,7 +132,8 @@ void SdlInput::Finger(const SDL_Event& event, Input& input, const WindowMetrics&
 }
 
 void SdlInput::Key(const SDL_KeyboardEvent& event, Input& input) {
-  // Held keys repeat; the game wants one press.
+  // The platform's repeats are left out: what repeats (a text box's Backspace) repeats in frame
+  // time, alike on every backend. SDL itself lets go of held keys when the window loses focus.
   if (event.repeat) return;
   if (auto key = KeyFor(event.keysym.sym)) input.KeyChange(*key, event.type == SDL_KEYDOWN);
 }

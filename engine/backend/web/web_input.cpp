@@ -117,7 +117,8 @@ void WebInput::Wheel(double deltaY, int deltaMode) {
 bool WebInput::Key(std::string_view key, bool bDown, bool bRepeat) {
   auto mapped = KeyFor(key);
   if (!mapped) return false;
-  // Held keys repeat; the game wants one press.
+  // The browser's repeats are left out: what repeats (a text box's Backspace) repeats in frame
+  // time, alike on every backend.
   if (!bRepeat) pending.push_back([k = *mapped, bDown](Input& input) { input.KeyChange(k, bDown); });
   return true;
 }
@@ -131,6 +132,10 @@ void WebInput::Back() {
 
 void WebInput::CancelAll() {
   for (int id : fingers.LiftAll()) pending.push_back([id](Input& input) { input.FingerCancel(id); });
+  // A key let go while the page is away sends it no key-up; held on, it would repeat for ever.
+  pending.push_back([](Input& input) {
+    for (int k = 0; k < static_cast<int>(engine::Key::Count); ++k) input.KeyChange(static_cast<engine::Key>(k), false);
+  });
 }
 
 void WebInput::Deliver(Input& input) {

@@ -44,7 +44,8 @@ class WebInput {
   bool Key(std::string_view key, bool bDown, bool bRepeat);
   // The browser's back (history or the phone's back gesture): one press of the back key.
   void Back();
-  // Lifts every finger as cancelled, for when the page loses the pointer mid-press.
+  // Lifts every finger as cancelled and lets go of every key, for when the page loses the
+  // pointer or the keyboard mid-press.
   void CancelAll();
 
   // Applies what arrived since the previous call.

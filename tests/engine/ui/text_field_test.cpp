@@ -11,6 +11,7 @@
 
 namespace {
 
+using engine::CharacterCount;
 using engine::Key;
 using engine::TextField;
 
@@ -57,6 +58,36 @@ TEST_F(TextFieldTest, TakesTypingOnlyWhileEditingAndBackspaceRemovesWholeCharact
   EXPECT_FALSE(field.IsEditing()) << "pressing elsewhere ends editing";
   Type("x");
   EXPECT_EQ(field.Text(), "Zoé");
+}
+
+TEST_F(TextFieldTest, AHeldBackspaceErasesOnceThenRepeatsAfterADelayInFrameTime) {
+  TextField& field = AddField("Name", 0);
+  Frames(1);
+  auto backspace = [this](bool bDown) {
+    app.platform.Next([=](engine::Input& in) { in.KeyChange(Key::Backspace, bDown); });
+  };
+  // Held down before editing starts, the key belongs to what came before.
+  backspace(true);
+  Frames(1);
+  Tap(ScreenPoint({0, 0}));
+  Type("abcdefghijklmnopqrstuvwxyz");
+  Frames(60);
+  EXPECT_EQ(CharacterCount(field.Text()), 26);
+  backspace(false);
+  Frames(1);
+
+  // At 60 frames a second: one press, then 0.5 s (30 frames) later one every 1/30 s.
+  const std::pair<int, int> heldFramesAndLength[] = {{1, 25}, {30, 25}, {31, 24}, {32, 24}, {33, 23}, {41, 19}};
+  backspace(true);
+  int held = 0;
+  for (auto [frames, length] : heldFramesAndLength) {
+    Frames(frames - held);
+    held = frames;
+    EXPECT_EQ(CharacterCount(field.Text()), length) << "after " << frames << " frames held";
+  }
+  backspace(false);
+  Frames(30);
+  EXPECT_EQ(field.Text(), "abcdefghijklmnopqrs") << "letting go stops it";
 }
 
 TEST_F(TextFieldTest, TabHandsOverReturnSubmitsAndSecretTextShowsDots) {
