@@ -25,6 +25,19 @@ bool ParseScreenSize(const std::string& text, int& width, int& height) {
          width >= 1 && width <= kMaxScreenSide && height >= 1 && height <= kMaxScreenSide;
 }
 
+// "L,T,R,B": four insets within the screen limit.
+bool ParseInsets(const std::string& text, int (&insets)[4]) {
+  size_t at = 0;
+  for (int k = 0; k < 4; ++k) {
+    size_t comma = k < 3 ? text.find(',', at) : text.size();
+    if (comma == std::string::npos || !ParseNumber(text.substr(at, comma - at), insets[k]) || insets[k] < 0 ||
+        insets[k] > kMaxScreenSide)
+      return false;
+    at = comma + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
 int LanguageCodeFromName(const std::string& name) {
@@ -47,6 +60,7 @@ const char* CommandLineUsage() {
       "  --screen WxH          screen (headless) or window size in pixels, sides 1 to " +
       std::to_string(kMaxScreenSide) + "\n"
       "  --dpi D               dots per inch reported to the game (1 to " + std::to_string(kMaxDpi) + ")\n"
+      "  --safe-insets L,T,R,B headless: the safe area's insets from each screen edge, in pixels\n"
       "  --language CODE       interface language: en ko ja de fr es ru or a numeric code\n"
       "  --data-dir DIR        the player's data folder\n"
       "  --cloud-folder DIR    keep the cloud copy of the progress in DIR (a synced folder)\n"
@@ -93,6 +107,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         line.error = "--screen wants WxH with sides from 1 to " + std::to_string(kMaxScreenSide) + " pixels, got " + value;
     } else if (arg == "--dpi") {
       numberIn(line.dpi, 1, kMaxDpi);
+    } else if (arg == "--safe-insets") {
+      if (needValue() && !ParseInsets(value, line.safeInsets))
+        line.error = "--safe-insets wants L,T,R,B in pixels from 0 to " + std::to_string(kMaxScreenSide) + ", got " + value;
     } else if (arg == "--language") {
       if (needValue() && (line.language = LanguageCodeFromName(value)) == 0)
         line.error = "unknown language " + value;

@@ -14,6 +14,7 @@ struct CommandLine {
   std::string fromScene;         // where the puzzle returns to
   int screenWidth = 0, screenHeight = 0;
   float dpi = 0;
+  int safeInsets[4] = {-1, -1, -1, -1};  // headless: left, top, right, bottom, off while negative
   int language = 0;              // interface language code to store before start
   std::string dataDir;
   std::string cloudFolder;  // stored as the cloud folder setting before start

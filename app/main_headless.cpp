@@ -24,6 +24,15 @@ int main(int argc, char** argv) {
     config.height = line.screenHeight;
   }
   if (line.dpi > 0) config.dpi = line.dpi;
+  if (const int* inset = line.safeInsets; inset[0] >= 0) {
+    config.safeArea = {static_cast<float>(inset[0]), static_cast<float>(inset[3]),
+                       static_cast<float>(config.width - inset[0] - inset[2]),
+                       static_cast<float>(config.height - inset[1] - inset[3])};
+    if (config.safeArea.width <= 0 || config.safeArea.height <= 0) {
+      std::fprintf(stderr, "pixeltale-headless: --safe-insets leave no screen\n");
+      return 2;
+    }
+  }
   long frames = line.frames >= 0 ? line.frames : 60;
   pixeltale::ParsedScript script;
   if (!line.script.empty()) {

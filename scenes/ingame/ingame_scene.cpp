@@ -342,7 +342,7 @@ void BuildIngameScene(engine::World& world) {
   TrackBoardForFades(world, ingame, uiCamera);
   // Over the whole screen, so that its backdrop dims what lies beyond a narrow safe area too.
   BuildIngameOptionPanel(canvasNode, ingame);
-  ingame.tutorial = &BuildOptionTutorial(canvasNode, ingame);
+  ingame.tutorial = &BuildOptionTutorial(canvasNode, safeNode, ingame);
   BuildZoomTutorial(safeNode, ingame);
   ResultBoards resultBoards = BuildResultBoards(world, safeNode);
   ingame.showSuccessBoard = resultBoards.showSuccessBoard;

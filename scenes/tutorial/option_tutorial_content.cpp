@@ -14,6 +14,7 @@
 #include "game/tutorial/option_cancel.h"
 #include "game/tutorial/option_tutorial.h"
 #include "game/ui/popup.h"
+#include "game/ui/rect_mirror.h"
 #include "game/ui/tween_effects.h"
 #include "scenes/common/image_cache.h"
 #include "scenes/common/procedural_images.h"
@@ -153,7 +154,7 @@ OptionCancel& BuildClosingCard(Node& root, OptionTutorial& tutorial) {
 
 }  // namespace
 
-Node& BuildOptionTutorial(Node& canvas, Ingame& ingame) {
+Node& BuildOptionTutorial(Node& canvas, Node& safeArea, Ingame& ingame) {
   Node& root = canvas.CreateChild("OptionTutorial");
   root.AddComponent<engine::UiRect>().Stretch();
   // Takes every touch: the rows are explained, not switched, while the tutorial runs.
@@ -195,7 +196,10 @@ Node& BuildOptionTutorial(Node& canvas, Ingame& ingame) {
   tutorial.nextButton = &step("TutorialNext", 1, true);
   tutorial.pager = &pager;
   engine::Handle<OptionTutorial> self(tutorial);
-  menus::MakeRoundButton(root, "TutorialSkip", art::CrossMark(128, 16, Color::White()), {1, 1}, {-84, -84}, 100,
+  // On the option button's spot in the puzzle's safe area, clear of notches and rounded corners.
+  Node& safe = root.CreateChild("SafeArea");
+  safe.AddComponent<RectMirror>().target = safeArea.GetComponent<engine::UiRect>();
+  menus::MakeRoundButton(safe, "TutorialSkip", art::CrossMark(128, 16, Color::White()), {1, 1}, {-84, -84}, 100,
                          menus::kMuted, Color::White())
       .onClick.AddListener([self] {
         SoundManager::Instance().PlaySFX("Button", false, 0);

@@ -44,6 +44,11 @@ TEST(CommandLineTest, NumbersOutsideTheirLimitsAreErrors) {
       {{"--dpi", "nan"}, "--dpi wants"},
       {{"--dpi", "96abc"}, "--dpi wants"},
       {{"--dpi", "0"}, "--dpi wants"},
+      {{"--safe-insets", "0,96,0,48"}, ""},
+      {{"--safe-insets", "0,96,0"}, "--safe-insets wants L,T,R,B in pixels from 0 to 8192, got 0,96,0"},
+      {{"--safe-insets", "0,96,0,48,1"}, "--safe-insets wants"},
+      {{"--safe-insets", "0,-1,0,48"}, "--safe-insets wants"},
+      {{"--safe-insets", "0,,0,48"}, "--safe-insets wants"},
       {{"--frames"}, "missing value after --frames"},
   };
   for (const Case& c : cases) {
@@ -54,11 +59,14 @@ TEST(CommandLineTest, NumbersOutsideTheirLimitsAreErrors) {
     else
       EXPECT_NE(line.error.find(c.error), std::string::npos) << shown << ": " << line.error;
   }
-  pixeltale::CommandLine line = Parse({"--screen", "720x1280", "--frames", "0", "--dpi", "96.5"});
+  pixeltale::CommandLine line =
+      Parse({"--screen", "720x1280", "--frames", "0", "--dpi", "96.5", "--safe-insets", "10,96,20,48"});
   EXPECT_EQ(line.screenWidth, 720);
   EXPECT_EQ(line.screenHeight, 1280);
   EXPECT_EQ(line.frames, 0);
   EXPECT_FLOAT_EQ(line.dpi, 96.5f);
+  EXPECT_EQ(line.safeInsets[1], 96);
+  EXPECT_EQ(line.safeInsets[3], 48);
 }
 
 }  // namespace

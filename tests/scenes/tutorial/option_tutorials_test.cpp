@@ -5,7 +5,10 @@
 #include "engine/core/world.h"
 #include "engine/render/animator.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/toggle.h"
+#include "game/board/board_screen_rects.h"
+#include "game/board/canvas_manager.h"
 #include "game/board/ingame_gestures.h"
 #include "game/puzzle/ingame.h"
 #include "game/state/game_manager.h"
@@ -129,6 +132,35 @@ TEST_F(OptionTutorialsTest, OnALargeFirstPuzzleTheZoomTutorialWaitsForTheOptionT
   EXPECT_FALSE(Shown(ingame.tutorial.Get()));
   ASSERT_TRUE(Shown(ingame.zoomTuto.Get())) << "the zoom tutorial follows the skipped one";
   EXPECT_EQ(ingame.zoomTuto->GetComponent<OptionZoom>()->curStep, 0) << "a gesture made before it showed does not count";
+}
+
+TEST_F(OptionTutorialsTest, SkipButtonKeepsInsideTheSafeAreaOnEveryScreenShape) {
+  struct Shape {
+    int width, height;
+    engine::Rect safe;  // a notch or camera cut-out, rounded corners, a home bar
+  };
+  const Shape shapes[] = {{1080, 1920, {0, 60, 1080, 1750}},
+                          {720, 1280, {0, 40, 720, 1170}},
+                          {2048, 1536, {90, 0, 1868, 1536}},
+                          {1080, 1080, {40, 40, 1000, 1000}}};
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    engine::HeadlessConfig& config = app.platform.Config();
+    config.width = shape.width;
+    config.height = shape.height;
+    config.safeArea = shape.safe;
+    app.World().GetServices().preferences.DeleteKey("Tutorial");
+    pixeltale::Ingame& ingame = Open(1001);
+    app.Frames(2);
+    const engine::UiRect& skip = *ingame.tutorial->FindInSubtree("TutorialSkip")->GetComponent<engine::UiRect>();
+    const engine::Rect button = pixeltale::UiScreenRect(skip);
+    const engine::Rect area = pixeltale::UiScreenRect(*ingame.canvasManager->safeArea);
+    EXPECT_GE(button.x, area.x);
+    EXPECT_GE(button.y, area.y);
+    EXPECT_LE(button.XMax(), area.XMax());
+    EXPECT_LE(button.YMax(), area.YMax()) << "clear of the notch";
+    EXPECT_LE(area.YMax(), shape.safe.YMax() + 0.5f);
+  }
 }
 
 }  // namespace
