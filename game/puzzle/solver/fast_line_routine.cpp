@@ -26,22 +26,19 @@ LineCells<Bits> ReadCells(std::span<const std::uint8_t> line) {
   const int width = static_cast<int>(line.size()) + 1;
   LineCells<Bits> cells{width, Bits(width), Bits(width)};
   for (int p = 0; p + 1 < width; ++p) {
-    if ((line[p] & KnownFilled) != 0) cells.fillable.Set(p);
-    if ((line[p] & KnownEmpty) != 0) cells.emptiable.Set(p);
+    cells.fillable.SetIf(p, (line[p] & KnownFilled) != 0);
+    cells.emptiable.SetIf(p, (line[p] & KnownEmpty) != 0);
   }
   return cells;
 }
 
 // Adds the positions reachable from reached towards the line's end over cells that may be empty
-// (p + 1 joins when p is in and cell p may be empty). Each round doubles the distance covered.
+// (p + 1 joins when p is in and cell p may be empty). Adding a reached position to its stretch of
+// emptiable cells carries through the rest of the stretch, and the bits the carry flips are the
+// positions it reaches, one past the stretch included.
 template <typename Bits>
 Bits SpreadTowardsEnd(Bits reached, const LineCells<Bits>& cells) {
-  Bits open = cells.emptiable << 1;  // positions that may be entered from the one before
-  for (int step = 1; step < cells.width; step *= 2) {
-    reached |= open & (reached << step);
-    open &= open << step;
-  }
-  return reached;
+  return reached | ((cells.emptiable + (reached & cells.emptiable)) ^ cells.emptiable);
 }
 
 // The mirror image: p joins when p + 1 is in and cell p may be empty.

@@ -23,6 +23,7 @@ class IntegerBits {
   explicit IntegerBits(int /*bitCount*/) {}
 
   void Set(int p) { word |= Word{1} << p; }
+  void SetIf(int p, bool bSet) { word |= Word{bSet} << p; }
   bool Test(int p) const { return ((word >> p) & 1) != 0; }
   int Highest() const {  // -1 when empty
     for (int half = Capacity / 64; half-- > 0;) {
@@ -47,7 +48,10 @@ class IntegerBits {
   }
   IntegerBits operator&(const IntegerBits& other) const { return IntegerBits(word & other.word); }
   IntegerBits operator|(const IntegerBits& other) const { return IntegerBits(word | other.word); }
+  IntegerBits operator^(const IntegerBits& other) const { return IntegerBits(word ^ other.word); }
   IntegerBits operator~() const { return IntegerBits(~word); }
+  // Addition carries towards the top, which the routine uses to run through a stretch of set bits at once.
+  IntegerBits operator+(const IntegerBits& other) const { return IntegerBits(word + other.word); }
   // The routine shifts by less than a line's positions, so never by the whole width.
   IntegerBits operator<<(int shift) const { return IntegerBits(word << shift); }
   IntegerBits operator>>(int shift) const { return IntegerBits(word >> shift); }
@@ -75,6 +79,7 @@ class WideBits {
   explicit WideBits(int /*bitCount*/) {}
 
   void Set(int p) { words[p / 64] |= std::uint64_t{1} << (p % 64); }
+  void SetIf(int p, bool bSet) { words[p / 64] |= std::uint64_t{bSet} << (p % 64); }
   bool Test(int p) const { return ((words[p / 64] >> (p % 64)) & 1) != 0; }
   int Highest() const {  // -1 when empty
     for (int i = Words; i-- > 0;) {
@@ -103,6 +108,21 @@ class WideBits {
   WideBits operator|(const WideBits& other) const {
     WideBits result = *this;
     return result |= other;
+  }
+  WideBits operator^(const WideBits& other) const {
+    WideBits result;
+    for (int i = 0; i < Words; ++i) result.words[i] = words[i] ^ other.words[i];
+    return result;
+  }
+  WideBits operator+(const WideBits& other) const {
+    WideBits result;
+    std::uint64_t carry = 0;
+    for (int i = 0; i < Words; ++i) {
+      const std::uint64_t sum = words[i] + other.words[i];
+      result.words[i] = sum + carry;
+      carry = (sum < words[i]) | (result.words[i] < sum);
+    }
+    return result;
   }
   WideBits operator~() const {
     WideBits result;

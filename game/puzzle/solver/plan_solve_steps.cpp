@@ -7,6 +7,8 @@
 
 #include "game/puzzle/solver/board_line.h"
 #include "game/puzzle/solver/finished_line.h"
+#include "game/puzzle/solver/first_longest_index.h"
+#include "game/puzzle/solver/position_set.h"
 
 namespace pixeltale {
 
@@ -25,6 +27,10 @@ struct LineOffer {
   BoardLine line;
   std::vector<std::uint8_t> codes;  // the line's knowledge in line order, kept in step with the board
   std::vector<int> m;               // the line routine's answer
+  // The undecided cells the answer fills and crosses, by position in search order: rows from the left,
+  // columns from the bottom.
+  PositionSet fillOffers;
+  PositionSet crossOffers;
   std::optional<Run> longestFill;
   std::optional<Run> longestCross;
   bool bAnswerStale = true;  // m no longer describes the line's knowledge
@@ -34,48 +40,20 @@ struct LineOffer {
   int clueFilled = 0;        // the cells the clue fills: a finished line has as many known-filled
 };
 
-// Follows the runs of one kind of cell along a line; a later run must be strictly longer to replace the
-// longest so far, so the first longest run is kept.
-class RunTracker {
- public:
-  explicit RunTracker(BoardLine runLine) : line(runLine) {}
-
-  void Step(int c, bool bInRun) {
-    if (bInRun) {
-      if (runStart < 0) runStart = c;
-      return;
-    }
-    if (runStart >= 0) Close(c);
-  }
-
-  std::optional<Run> Finish(int length) {
-    if (runStart >= 0) Close(length);
-    return longest;
-  }
-
- private:
-  void Close(int c) {
-    const Run run{line, runStart, c - 1};
-    if (!longest || run.Length() > longest->Length()) longest = run;
-    runStart = -1;
-  }
-
-  BoardLine line;
-  int runStart = -1;
-  std::optional<Run> longest;
-};
-
 class StepPlanner {
  public:
   StepPlanner(const BoardClues& lineClues, KnowledgeGrid& board, LineRoutine lineRoutine)
       : clues(lineClues), knowledge(board), routine(lineRoutine), offers(board.Height() + board.Width()),
-        fillLengths(offers.size()), crossLengths(offers.size()) {
+        fillLengths(static_cast<int>(offers.size())),
+        crossLengths(static_cast<int>(offers.size())) {
     for (int rank = 0; rank < static_cast<int>(offers.size()); ++rank) {
       LineOffer& offer = offers[rank];
       offer.line = rank < board.Height() ? BoardLine{true, rank} : BoardLine{false, rank - board.Height()};
       offer.codes.resize(LineLength(board, offer.line));
       ReadLine(board, offer.line, offer.codes);
       offer.m.resize(offer.codes.size());
+      offer.fillOffers = PositionSet(static_cast<int>(offer.codes.size()));
+      offer.crossOffers = PositionSet(static_cast<int>(offer.codes.size()));
       offer.undecided = static_cast<int>(std::count(offer.codes.begin(), offer.codes.end(), Undecided));
       offer.filled = static_cast<int>(std::count(offer.codes.begin(), offer.codes.end(), KnownFilled));
       const Clue& clue = ClueOf(offer.line);
@@ -89,10 +67,10 @@ class StepPlanner {
     while (true) {
       RefreshStaleOffers();
       bool bFill = true;
-      int best = FirstLongest(fillLengths);
+      int best = fillLengths.First();
       if (best < 0) {
         bFill = false;
-        best = FirstLongest(crossLengths);
+        best = crossLengths.First();
       }
       if (best < 0) return steps;
       const Run run = *(bFill ? offers[best].longestFill : offers[best].longestCross);
@@ -120,39 +98,32 @@ class StepPlanner {
       if (offer.bAnswerStale) {
         routine(ClueOf(offer.line), offer.codes, offer.m);
         offer.bAnswerStale = false;
+        ReadOffers(offer);
       }
-      FindLongestRuns(offer);
+      offer.longestFill = RunOf(offer.line, offer.fillOffers.FirstLongestRun());
+      offer.longestCross = RunOf(offer.line, offer.crossOffers.FirstLongestRun());
     }
-    fillLengths[rank] = offer.longestFill ? offer.longestFill->Length() : 0;
-    crossLengths[rank] = offer.longestCross ? offer.longestCross->Length() : 0;
+    fillLengths.Set(rank, offer.longestFill ? offer.longestFill->Length() : 0);
+    crossLengths.Set(rank, offer.longestCross ? offer.longestCross->Length() : 0);
   }
 
-  // One walk in search order, rows from the left and columns from the bottom, follows both kinds of run.
-  static void FindLongestRuns(LineOffer& offer) {
+  static void ReadOffers(LineOffer& offer) {
     const int length = static_cast<int>(offer.codes.size());
-    RunTracker fills(offer.line);
-    RunTracker crosses(offer.line);
-    for (int c = 0; c < length; ++c) {
-      const int p = offer.line.bRow ? c : length - 1 - c;
-      const int answer = offer.codes[p] == Undecided ? offer.m[p] : LineUndetermined;
-      fills.Step(c, answer >= 0);
-      crosses.Step(c, answer == LineAlwaysEmpty);
+    for (int p = 0; p < length; ++p) {
+      const int c = SearchPosition(offer, p);
+      const bool bUndecided = offer.codes[p] == Undecided;
+      offer.fillOffers.Put(c, bUndecided && offer.m[p] >= 0);
+      offer.crossOffers.Put(c, bUndecided && offer.m[p] == LineAlwaysEmpty);
     }
-    offer.longestFill = fills.Finish(length);
-    offer.longestCross = crosses.Finish(length);
   }
 
-  // Rows before columns, lower index first (the order of ranks); a later line must offer a strictly
-  // longer run to win. -1 when no line offers a run.
-  static int FirstLongest(const std::vector<int>& lengths) {
-    int best = -1, bestLength = 0;
-    for (int rank = 0; rank < static_cast<int>(lengths.size()); ++rank) {
-      if (lengths[rank] > bestLength) {
-        best = rank;
-        bestLength = lengths[rank];
-      }
-    }
-    return best;
+  static std::optional<Run> RunOf(BoardLine line, PositionSet::Span span) {
+    if (span.length == 0) return std::nullopt;
+    return Run{line, span.start, span.start + span.length - 1};
+  }
+
+  static int SearchPosition(const LineOffer& offer, int p) {
+    return offer.line.bRow ? p : static_cast<int>(offer.codes.size()) - 1 - p;
   }
 
   void Apply(const Run& run, bool bFill) {
@@ -183,27 +154,38 @@ class StepPlanner {
 
   // A cell set to what the line's own answer already said rules out none of the line's consistent
   // arrangements, so the answer stands. That spares the routine for the line of every step and for
-  // every finished line.
+  // every finished line. With the answer standing, the cell only leaves a run of its own kind, which
+  // changes the line's offer only when that run is the longest: no other run grows.
   void Touch(int rank, int p, std::uint8_t code) {
     LineOffer& offer = offers[rank];
     if (offer.codes[p] == Undecided) --offer.undecided;
     offer.codes[p] = code;
     if (code == KnownFilled) ++offer.filled;
-    if (!offer.bRunsStale) {
-      offer.bRunsStale = true;
-      stale.push_back(rank);
+    const int c = SearchPosition(offer, p);
+    offer.fillOffers.Put(c, false);
+    offer.crossOffers.Put(c, false);
+    if (!offer.bAnswerStale) {
+      const bool bAnswered = code == KnownFilled ? offer.m[p] >= 0 : offer.m[p] == LineAlwaysEmpty;
+      if (!bAnswered) offer.bAnswerStale = true;
     }
-    if (offer.bAnswerStale) return;
-    const bool bAnswered = code == KnownFilled ? offer.m[p] >= 0 : offer.m[p] == LineAlwaysEmpty;
-    if (!bAnswered) offer.bAnswerStale = true;
+    if (offer.bRunsStale || (!offer.bAnswerStale && !InLongestRun(offer, c, code))) return;
+    offer.bRunsStale = true;
+    stale.push_back(rank);
+  }
+
+  static bool InLongestRun(const LineOffer& offer, int c, std::uint8_t code) {
+    const std::optional<Run>& run = code == KnownFilled ? offer.longestFill : offer.longestCross;
+    return run && run->start <= c && c <= run->end;
   }
 
   const BoardClues& clues;
   KnowledgeGrid& knowledge;
   LineRoutine routine;
   std::vector<LineOffer> offers;  // by rank: the rows from the bottom, then the columns from the left
-  std::vector<int> fillLengths;   // by rank: the longest fill run each fresh line offers, 0 for none
-  std::vector<int> crossLengths;
+  // By rank, the longest run of each kind every fresh line offers, 0 for none. Ranks put rows before
+  // columns and lower indices first, so the first longest is the run the search order picks.
+  FirstLongestIndex fillLengths;
+  FirstLongestIndex crossLengths;
   std::vector<int> stale;  // the ranks of the lines whose runs are stale
 };
 

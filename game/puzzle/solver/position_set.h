@@ -1,0 +1,70 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+namespace pixeltale {
+
+// A set of positions along one line, bit c for position c, sized once for the line. It answers where its
+// first longest run of consecutive positions is with a word operation per run cell rather than a test
+// per position, which matters to a planner that asks after every step.
+class PositionSet {
+ public:
+  struct Span {
+    int start = 0;
+    int length = 0;  // 0 when the set is empty
+  };
+
+  explicit PositionSet(int positions = 0) : words((positions + 63) / 64, 0) {}
+
+  void Put(int c, bool bIn) {
+    std::uint64_t& word = words[c / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (c % 64);
+    word = bIn ? word | bit : word & ~bit;
+  }
+
+  // The lowest-starting run of the greatest length. Each round keeps the positions whose successor is
+  // also in, so after n rounds the survivors start runs of more than n positions.
+  Span FirstLongestRun() const {
+    if (words.size() == 1) return FirstLongestRunInWord(words[0]);
+    std::vector<std::uint64_t>& starts = scratch;
+    starts = words;
+    int length = 0;
+    while (true) {
+      bool bAny = false;
+      for (std::uint64_t word : starts) bAny |= word != 0;
+      if (!bAny) break;
+      survivors = starts;
+      ++length;
+      for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::uint64_t next = i + 1 < starts.size() ? starts[i + 1] << 63 : 0;
+        starts[i] &= (starts[i] >> 1) | next;
+      }
+    }
+    if (length == 0) return {};
+    for (std::size_t i = 0;; ++i) {
+      if (survivors[i] != 0) return {static_cast<int>(i * 64) + std::countr_zero(survivors[i]), length};
+    }
+  }
+
+ private:
+  // The same rounds on one word, the size of most lines.
+  static Span FirstLongestRunInWord(std::uint64_t starts) {
+    std::uint64_t survivors = 0;
+    int length = 0;
+    for (; starts != 0; ++length) {
+      survivors = starts;
+      starts &= starts >> 1;
+    }
+    if (length == 0) return {};
+    return {std::countr_zero(survivors), length};
+  }
+
+  std::vector<std::uint64_t> words;
+  // Reused from call to call so that asking allocates nothing once the set has answered.
+  mutable std::vector<std::uint64_t> scratch;
+  mutable std::vector<std::uint64_t> survivors;
+};
+
+}  // namespace pixeltale
