@@ -97,6 +97,16 @@ const LocalizedText kTurnedOff{
     .ru = "Облачная копия выключена. Прогресс остаётся на устройстве.",
     .es = "Copia en la nube desactivada. Tu progreso se queda en este dispositivo.",
 };
+// Shown while no place is set yet, to whoever came here to sign in.
+const LocalizedText kChooseToSignIn{
+    .en = "Choose where to keep your progress, then press Save to sign in.",
+    .fr = "Choisissez où garder votre progression, puis appuyez sur Enregistrer pour vous connecter.",
+    .de = "Wähle, wo dein Fortschritt liegen soll, und tippe auf Speichern, um dich anzumelden.",
+    .ja = "進行状況の置き場所を選んで、\n「保存」を押すとサインインします。",
+    .ko = "진행 상황을 보관할 곳을 고르고 저장을 누르면 로그인해요.",
+    .ru = "Выберите, где хранить прогресс, и нажмите «Сохранить», чтобы войти.",
+    .es = "Elige dónde guardar tu progreso y pulsa Guardar para iniciar sesión.",
+};
 const LocalizedText kNothing{};
 
 void PlayButton() { SoundManager::Instance().PlaySFX("Button", false, 0); }
@@ -160,7 +170,7 @@ void CloudSetup::Show() {
   ShowPlace(place);
   if (offButton) offButton->bInteractable = stored.place != CloudChoice::Place::None;
   SetBusy(false);
-  Tell(kNothing);
+  Tell(stored.place == CloudChoice::Place::None ? kChooseToSignIn : kNothing);
 }
 
 void CloudSetup::ShowPlace(CloudChoice::Place place) {

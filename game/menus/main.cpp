@@ -107,9 +107,20 @@ void Main::GuestButton() {
 void Main::LoginButton() {
   SoundManager::Instance().PlaySFX("Button", false, 0);
   auto& preferences = GetWorld().GetServices().preferences;
-  ShrinkChoice(false);
-  int language = ImageInfoManager::Instance().GetLanguage();
   SignIn& service = SignIn::Current();
+  // No place to sign in to yet, but one can be chosen: the hub opens as for a guest and the
+  // options show where to choose it; saving it there signs in. The choice to sign in stands.
+  const bool bToCloudSetup = !service.IsAvailable() && openCloudSetup;
+  ShrinkChoice(bToCloudSetup);
+  int language = ImageInfoManager::Instance().GetLanguage();
+  engine::Handle<Main> self(this);
+  if (bToCloudSetup) {
+    preferences.SetInt(prefs::kAutoLogin, 1);
+    CallLater(kCloudSetupDelay, [self] {
+      if (self && self->openCloudSetup) self->openCloudSetup();
+    });
+    return;
+  }
   if (!service.IsAvailable()) {
     // Without a games service the choice would only retry a sign-in that cannot work at every
     // start, so the player goes on as a guest and is told why.
@@ -118,7 +129,6 @@ void Main::LoginButton() {
       loadingText->text = noServiceText.For(language);
       loadingText->GetNode().SetActive(true);
     }
-    engine::Handle<Main> self(this);
     CallLater(kNoServiceNoticeSeconds, [self] {
       if (self) self->AfterSignIn(false);
     });
@@ -129,7 +139,6 @@ void Main::LoginButton() {
     loadingText->text = signingInText.For(language);
     loadingText->GetNode().SetActive(true);
   }
-  engine::Handle<Main> self(this);
   service.AuthenticateUser([self, language](bool bSuccess) {
     if (!self) return;
     if (!bSuccess) {

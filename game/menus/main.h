@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ class Main : public engine::Behaviour {
   // Shown on loadingText while signing in, after a sign-in, and when there is no service.
   LocalizedText signingInText;
   LocalizedText noServiceText;
+  // Opens the options on the page where a cloud place is chosen; set where the player can
+  // choose one, so that choosing to sign in with no place set yet leads there.
+  std::function<void()> openCloudSetup;
   std::string textAsset;  // the normal award list document
   std::vector<NormalAward> _normalAwardListData;
 
@@ -63,6 +67,8 @@ class Main : public engine::Behaviour {
   static constexpr float kGlowSeconds = 0.5f;
   static constexpr float kEffectSeconds = 1.5f;
   static constexpr float kNoServiceNoticeSeconds = 2.5f;
+  // After the choice has shrunk and the hub's main button has popped in.
+  static constexpr float kCloudSetupDelay = 0.6f;
 
  protected:
   void OnStart() override;

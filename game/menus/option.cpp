@@ -181,10 +181,8 @@ void Option::ShowAwardButton(bool bOpen) {
 void Option::SocialButton() {
   PlayButton();
   SignIn& service = SignIn::Current();
-  bool bCanChoose = _cloudSetup && _cloudPage && CanChooseCloudPlace();
-  if (bCanChoose && (!service.IsAvailable() || bOfferCloudSetup || service.IsAuthenticated())) {
-    _cloudSetup->Show();
-    OpenPage(_cloudPage.Get());
+  if (CanOpenCloudSetup() && (!service.IsAvailable() || bOfferCloudSetup || service.IsAuthenticated())) {
+    OpenCloudSetup();
     return;
   }
   if (!service.IsAvailable()) {
@@ -193,6 +191,14 @@ void Option::SocialButton() {
     return;
   }
   SignInNow({});
+}
+
+bool Option::CanOpenCloudSetup() const { return _cloudSetup && _cloudPage && CanChooseCloudPlace(); }
+
+void Option::OpenCloudSetup() {
+  if (!CanOpenCloudSetup()) return;
+  _cloudSetup->Show();
+  OpenPage(_cloudPage.Get());
 }
 
 void Option::SignInNow(std::function<void(bool bSignedIn)> done) {

@@ -78,6 +78,10 @@ class Option : public Popup {
   void LanguageToggleChanged(int code, bool bOn);
   void ServiceButton();
   void ResetButton();
+  // Whether this panel has the cloud-save page and this build lets the player choose a place.
+  bool CanOpenCloudSetup() const;
+  // Shows the cloud-save page in the settings' place.
+  void OpenCloudSetup();
   // The confirmation's action: a fresh start that keeps the endings seen and the hints owned.
   void ResetGame();
 

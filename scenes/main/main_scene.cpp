@@ -114,6 +114,12 @@ void BuildMainScene(engine::World& world) {
   option.rebuildAwardShelf = [&main] { main.SetNormalAward(); };
   menu.option = &option;
   menu._confirmPopup = option._confirmPopup.Get();
+  if (option.CanOpenCloudSetup())
+    main.openCloudSetup = [&menu, &option] {
+      for (engine::Toggle* toggle : {menu._mainToggle.Get(), menu._optionToggle.Get()})
+        if (toggle) toggle->SetIsOn(true);
+      option.OpenCloudSetup();
+    };
 
   engine::Button& guest = MakeChoiceButton(safeArea, "GuestButton", {-210, -640}, Color::White(), menus::kInk);
   engine::Button& login = MakeChoiceButton(safeArea, "LoginButton", {210, -640}, menus::kAccent, Color::White());

@@ -13,11 +13,13 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "game/menus/cloud_setup.h"
 #include "game/menus/content.h"
 #include "game/menus/journy.h"
 #include "game/menus/main.h"
 #include "game/menus/main_ui.h"
 #include "game/menus/normal_ui.h"
+#include "game/menus/option.h"
 #include "game/state/game_manager.h"
 #include "game/state/normal_clear_count.h"
 #include "game/state/user_database.h"
@@ -292,17 +294,35 @@ TEST_F(FirstRunTest, GuestChoiceIsAskedOnceThenTheHubOpensStraightAway) {
   EXPECT_TRUE(again.mainUI->ActiveSelf());
 }
 
-// Without a games service the sign-in choice says so and the player goes on as a guest.
-TEST_F(FirstRunTest, SignInWithoutAServiceTellsThePlayerAndPlaysAsGuest) {
+// With no cloud place set yet, choosing to sign in leads to the options' page where one is
+// chosen; a build that offers no place says there is no service and goes on as a guest.
+TEST_F(FirstRunTest, SignInWithNoPlaceLeadsToChoosingOneOrElseTellsThePlayer) {
   Main& main = OpenMain(3);
+  ASSERT_TRUE(main.openCloudSetup);
   main.LoginButton();
+  app.Frames(60);
+  auto* option = World().FindByType<pixeltale::Option>();
+  ASSERT_TRUE(option && option->_cloudPage && option->_cloudSetup);
+  EXPECT_TRUE(main.mainUI->ActiveSelf());
+  EXPECT_TRUE(option->GetNode().ActiveInHierarchy());
+  EXPECT_TRUE(option->_cloudPage->GetNode().ActiveInHierarchy());
+  EXPECT_FALSE(option->_optionToggles->GetNode().ActiveInHierarchy());
+  EXPECT_EQ(option->_cloudSetup->status->text, "Choose where to keep your progress, then press Save to sign in.");
+  EXPECT_FALSE(main.loadingText->GetNode().ActiveSelf());
+  EXPECT_EQ(Prefs().GetInt("AutoLogin", -1), 1) << "the player chose to sign in";
+
+  Prefs().DeleteKey("AutoLogin");
+  Main& noChoice = OpenMain(3);
+  noChoice.openCloudSetup = nullptr;
+  noChoice.LoginButton();
   app.Frames(30);
-  EXPECT_TRUE(main.loadingText->GetNode().ActiveSelf());
-  EXPECT_EQ(main.loadingText->text, main.noServiceText.en);
+  EXPECT_TRUE(noChoice.loadingText->GetNode().ActiveSelf());
+  EXPECT_EQ(noChoice.loadingText->text, noChoice.noServiceText.en);
   EXPECT_EQ(Prefs().GetInt("AutoLogin", -1), 0);
   app.Frames(150);
-  EXPECT_FALSE(main.loadingText->GetNode().ActiveSelf());
-  EXPECT_TRUE(main.mainUI->ActiveSelf());
+  EXPECT_FALSE(noChoice.loadingText->GetNode().ActiveSelf());
+  EXPECT_TRUE(noChoice.mainUI->ActiveSelf());
+  EXPECT_FALSE(World().FindByType<pixeltale::Option>()->GetNode().ActiveInHierarchy());
 }
 
 }  // namespace
