@@ -14,6 +14,7 @@
 #include "game/puzzle/ingame.h"
 #include "game/services/sound_manager.h"
 #include "game/tutorial/option_zoom.h"
+#include "game/tutorial/zoom_card_placer.h"
 #include "game/ui/animator_initializer.h"
 #include "scenes/common/procedural_images.h"
 #include "scenes/common/ui_builders.h"
@@ -117,8 +118,10 @@ void BuildAnimator(Node& root, OptionZoom& zoom) {
 
 Node& BuildZoomTutorial(Node& safeArea, Ingame& ingame) {
   Node& root = safeArea.CreateChild("ZoomTutorial");
+  // Where the card goes until its placer has seen the board.
   ui::AddRect(root, {0.5f, 1}, {0, -340}, kCardSize);
   auto& zoom = root.AddComponent<OptionZoom>();
+  root.AddComponent<ZoomCardPlacer>().ingame = &ingame;
   Node& card = root.CreateChild("Card");
   card.AddComponent<engine::UiRect>().Stretch();
   ui::AddPanel(card, Color::White().WithAlpha(0.94f)).bRaycastTarget = false;

@@ -8,8 +8,8 @@ namespace pixeltale {
 
 class Ingame;
 
-// The zoom tutorial card near the top of the puzzle screen, hidden. It takes no touches but its
-// buttons', so the gestures it teaches reach the board through it.
+// The zoom tutorial card, hidden; shown, it finds room clear of the board and its clues. It
+// takes no touches but its buttons', so the gestures it teaches reach the board through it.
 engine::Node& BuildZoomTutorial(engine::Node& safeArea, Ingame& ingame);
 
 }  // namespace pixeltale

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/node.h"
 #include "engine/core/services.h"
 #include "engine/core/world.h"
 #include "engine/render/animator.h"
 #include "engine/ui/button.h"
+#include "engine/render/text/world_label.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/toggle.h"
 #include "game/board/board_screen_rects.h"
@@ -161,6 +166,32 @@ TEST_F(OptionTutorialsTest, SkipButtonKeepsInsideTheSafeAreaOnEveryScreenShape) 
     EXPECT_LE(button.YMax(), area.YMax()) << "clear of the notch";
     EXPECT_LE(area.YMax(), shape.safe.YMax() + 0.5f);
   }
+}
+
+TEST_F(OptionTutorialsTest, ZoomCardHidesNeitherTheBoardNorItsCluesNorAControlOnAnyScreenShape) {
+  const std::pair<int, int> screens[] = {{720, 1280}, {1080, 1920}, {1536, 2048}, {1080, 1080}, {2048, 1536}, {1920, 1080}};
+  auto& preferences = app.World().GetServices().preferences;
+  preferences.SetInt("Tutorial", 0);
+  for (int key : {2001, 3001})
+    for (auto [width, height] : screens) {
+      SCOPED_TRACE(std::to_string(key) + " on " + std::to_string(width) + "x" + std::to_string(height));
+      app.platform.Config().width = width;
+      app.platform.Config().height = height;
+      preferences.DeleteKey("ZoomTuto");
+      pixeltale::Ingame& ingame = Open(key);
+      app.Frames(30);  // the controls have grown in
+      ASSERT_TRUE(Shown(ingame.zoomTuto.Get()));
+      const engine::Rect card = pixeltale::UiScreenRect(*ingame.zoomTuto->GetComponent<engine::UiRect>());
+      std::vector<std::pair<std::string, engine::Rect>> shown{{"board", pixeltale::BoardScreenRect(ingame)}};
+      for (const auto* list : {&ingame.horizontalTagTextList, &ingame.verticalTagTextList})
+        for (const auto& label : *list) shown.emplace_back("clue " + label->text, pixeltale::ClueScreenRect(ingame, *label));
+      for (const auto& control : ingame.layoutControls)
+        shown.emplace_back(control->GetNode().Name(), pixeltale::ControlScreenRect(*control));
+      shown.emplace_back("lives", pixeltale::ControlScreenRect(*ingame.heart));
+      for (const auto& [name, rect] : shown) EXPECT_FALSE(card.Overlaps(rect)) << "covers " << name;
+      const engine::Rect area = pixeltale::UiScreenRect(*ingame.canvasManager->safeArea);
+      EXPECT_TRUE(card.x >= area.x && card.XMax() <= area.XMax() && card.y >= area.y && card.YMax() <= area.YMax());
+    }
 }
 
 }  // namespace
