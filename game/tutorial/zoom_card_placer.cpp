@@ -69,9 +69,10 @@ void ZoomCardPlacer::Place() {
   const engine::Rect board = BoardScreenRect(*scene);
   const engine::Rect columnClues = CluesRect(*scene, scene->verticalTagTextList);
   std::vector<engine::Rect> keepClear{board, CluesRect(*scene, scene->horizontalTagTextList), columnClues};
-  for (const auto& control : scene->layoutControls)
+  std::vector<const engine::UiRect*> controls{scene->heart.Get(), scene->controlPad.Get()};
+  for (const auto& control : scene->layoutControls) controls.push_back(control.Get());
+  for (const engine::UiRect* control : controls)
     if (control && control->GetNode().ActiveInHierarchy()) keepClear.push_back(LaidOutRect(*control, *parent, pixelsPerUnit));
-  if (scene->heart && scene->heart->GetNode().ActiveInHierarchy()) keepClear.push_back(LaidOutRect(*scene->heart, *parent, pixelsPerUnit));
 
   // Best over the middle of the board, halfway between the clues and whatever is above them.
   const engine::Vec2 size = card->Size() * pixelsPerUnit;
