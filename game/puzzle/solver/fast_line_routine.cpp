@@ -133,7 +133,7 @@ int SolveWithBits(std::span<const int> blocks, std::span<const std::uint8_t> lin
   // latest of two consistent arrangements is one), so it is the last one the enumeration visits.
   for (int j = 0; j < k; ++j) {
     for (int p = scratch.lastStarts[j]; p < scratch.lastStarts[j] + blocks[j]; ++p) {
-      if (alwaysFilled.Test(p)) m[p] = j;
+      m[p] = alwaysFilled.Test(p) ? j : m[p];  // a select, not a branch on the cells
     }
   }
   return alwaysFilled.Count();

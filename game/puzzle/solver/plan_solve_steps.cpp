@@ -111,9 +111,11 @@ class StepPlanner {
     const int length = static_cast<int>(offer.codes.size());
     for (int p = 0; p < length; ++p) {
       const int c = SearchPosition(offer, p);
+      // & rather than &&, so that the cells' pattern, which the processor cannot foresee, costs no branch.
       const bool bUndecided = offer.codes[p] == Undecided;
-      offer.fillOffers.Put(c, bUndecided && offer.m[p] >= 0);
-      offer.crossOffers.Put(c, bUndecided && offer.m[p] == LineAlwaysEmpty);
+      const int answer = offer.m[p];
+      offer.fillOffers.Put(c, bUndecided & (answer >= 0));
+      offer.crossOffers.Put(c, bUndecided & (answer == LineAlwaysEmpty));
     }
   }
 

@@ -18,10 +18,10 @@ class PositionSet {
 
   explicit PositionSet(int positions = 0) : words((positions + 63) / 64, 0) {}
 
+  // Without a branch on bIn: a planner puts every cell of a line after each line solve.
   void Put(int c, bool bIn) {
     std::uint64_t& word = words[c / 64];
-    const std::uint64_t bit = std::uint64_t{1} << (c % 64);
-    word = bIn ? word | bit : word & ~bit;
+    word = (word & ~(std::uint64_t{1} << (c % 64))) | (std::uint64_t{bIn} << (c % 64));
   }
 
   // The lowest-starting run of the greatest length. Each round keeps the positions whose successor is
