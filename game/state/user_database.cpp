@@ -22,6 +22,9 @@ int UserDatabase::rejectedCloudCopies = 0;
 namespace {
 
 std::optional<UserData> current;
+// The file the record in memory belongs to. Loading another folder's progress starts from a first
+// start's record, not from what the last folder's player had.
+std::string currentPath;
 std::string dataFolder;
 UserDatabase::DefaultRecordSource defaultRecordSource;
 std::optional<engine::GuardedFile> file;
@@ -43,7 +46,10 @@ engine::GuardedFile* File() {
 }  // namespace
 
 UserData& UserDatabase::GetUserData() {
-  if (!current) current = CreateDefaultUserData();
+  if (!current) {
+    current = CreateDefaultUserData();
+    currentPath = FilePath();
+  }
   return *current;
 }
 
@@ -93,6 +99,9 @@ int UserDatabase::FailedSaves() { return failedSaves; }
 int UserDatabase::RejectedCloudCopies() { return rejectedCloudCopies; }
 
 void UserDatabase::LoadUserData() {
+  std::string path = FilePath();
+  if (current && currentPath != path) current = CreateDefaultUserData();
+  currentPath = path;
   UserData& data = GetUserData();
   engine::GuardedFile* source = File();
   if (!source || !engine::FileExists(source->Path()))

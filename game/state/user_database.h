@@ -37,9 +37,12 @@ class UserDatabase {
   // Cloud copies handed over since the program started that could not be read and were left
   // unmerged.
   static int RejectedCloudCopies();
-  // Reads the file into the current record. A file that could not be read completely is copied
-  // aside so the next save does not erase it; then the record is the last good copy with what
-  // could be read of the file over it (without a copy: the defaults under it).
+  // Reads the file into the current record. A record that belongs to another folder (another
+  // player's) is first replaced by a first start's, so a folder without a file starts from the
+  // defaults, while the same folder without a file keeps the record in memory. A file that could
+  // not be read completely is copied aside so the next save does not erase it; then the record
+  // is the last good copy with what could be read of the file over it (without a copy: the
+  // defaults under it).
   static void LoadUserData();
   // Merges a loaded cloud save into the current record and reports the result to the cloud save.
   // Empty text is a success that changes nothing; text that does not parse completely changes

@@ -36,6 +36,20 @@ TEST_F(UserDatabaseFileTest, FirstStartWithoutAFileKeepsTheDefaults) {
   EXPECT_TRUE(FolderEntries().empty()) << "loading creates no file";
 }
 
+// Progress played in one folder never becomes the first start of another, while a folder whose
+// file is not written yet keeps what was played in it.
+TEST_F(UserDatabaseFileTest, AnotherFolderWithoutAFileStartsFromTheDefaults) {
+  UserDatabase::LoadUserData();
+  UserDatabase::GetUserData().hint = -3;
+  UserDatabase::LoadUserData();
+  EXPECT_EQ(UserDatabase::GetUserData().hint, -3) << "the same folder keeps its unsaved record";
+
+  testing_support::TempDir other;
+  UserDatabase::SetDataFolder(other.Path());
+  UserDatabase::LoadUserData();
+  EXPECT_EQ(UserDatabase::GetUserData(), FixtureDefault());
+}
+
 TEST_F(UserDatabaseFileTest, SavedFileIsTheEncryptedJsonAndLoadsBack) {
   UserDatabase::GetUserData() = FixtureProgress();
   ASSERT_TRUE(UserDatabase::SaveUserData(false));
