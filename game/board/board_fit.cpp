@@ -21,6 +21,12 @@ struct Forbidden {
 
 constexpr float kSmallestScale = 0.4f;
 constexpr float kScaleStep = 0.01f;
+// A pixel less on the board's side weighs as much as this many pixels of moving it: a board
+// that a few pixels more would let stay in place shrinks by them rather than step far aside.
+constexpr float kShrinkWeight = 4;
+// A step sideways weighs this many steps up or down: the board keeps to the column of the
+// controls it was placed beside, while rising or sinking a little goes unnoticed.
+constexpr float kSidewaysWeight = 2;
 
 }  // namespace
 
@@ -28,8 +34,11 @@ engine::Rect FitBoard(const BoardFitRequest& request) {
   const engine::Rect& area = request.area;
   engine::Vec2 center = request.board.Center();
   float side = request.board.width;
-  float scale = 1;
-  for (; scale >= kSmallestScale; scale -= kScaleStep) {
+  float bestCost = std::numeric_limits<float>::max();
+  engine::Rect bestRect;
+  for (float scale = 1; scale >= kSmallestScale; scale -= kScaleStep) {
+    float shrinkCost = kShrinkWeight * side * (1 - scale);
+    if (shrinkCost >= bestCost) break;
     float s = side * scale, left = request.clueLeft * scale, top = request.clueTop * scale;
     float lives = request.livesStrip;
     float xMin = area.x + left, xMax = std::min(area.XMax(), request.boardRightLimit) - s;
@@ -60,15 +69,19 @@ engine::Rect FitBoard(const BoardFitRequest& request) {
       for (float y : ys) {
         if (y < yMin || y > yMax) continue;
         bool bFree = std::none_of(forbidden.begin(), forbidden.end(), [&](const Forbidden& f) { return f.Contains(x, y); });
-        float distance = std::hypot(x - preferred.x, y - preferred.y);
+        float distance = std::hypot(kSidewaysWeight * (x - preferred.x), y - preferred.y);
         if (bFree && distance < bestDistance) {
           bestDistance = distance;
           best = {x, y};
         }
       }
     }
-    if (bestDistance < std::numeric_limits<float>::max()) return {best.x, best.y, s, s};
+    if (bestDistance < std::numeric_limits<float>::max() && bestDistance + shrinkCost < bestCost) {
+      bestCost = bestDistance + shrinkCost;
+      bestRect = {best.x, best.y, s, s};
+    }
   }
+  if (bestCost < std::numeric_limits<float>::max()) return bestRect;
   float s = side * kSmallestScale;
   float x = std::max(area.x + request.clueLeft * kSmallestScale,
                      std::min(std::min(area.XMax(), request.boardRightLimit) - s, center.x - s / 2));

@@ -20,8 +20,9 @@ struct BoardFitRequest {
   std::vector<engine::Rect> controls;  // already grown by the gap to keep from them
 };
 
-// The board's new rectangle; the clues scale with it. When nothing fits even at the smallest
-// size tried, the smallest size is kept inside the area, overlaps and all.
+// The board's new rectangle; the clues scale with it. A little less size is traded for a
+// place much nearer the preferred one. When nothing fits even at the smallest size tried, the
+// smallest size is kept inside the area, overlaps and all.
 engine::Rect FitBoard(const BoardFitRequest& request);
 
 }  // namespace pixeltale

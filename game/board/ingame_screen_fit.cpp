@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/text/world_label.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_rect.h"
 #include "game/board/board_fit.h"
 #include "game/board/board_screen_rects.h"
@@ -21,12 +22,25 @@ namespace {
 // Canvas units: what is kept between the clues and the screen's edge, and around each control.
 constexpr float kScreenMargin = 16;
 constexpr float kControlGap = 12;
-// Canvas units between the board's lower edge and the lives indicator.
-constexpr float kHeartGap = 6;
+// Canvas units between the board's lower edge and the lives indicator, as between the board and
+// any control; and between the indicator and the controls under it, as between the hint and the
+// pens it stands over, so that the hint's badge never crowds the heart.
+constexpr float kHeartGap = 12;
+constexpr float kHeartClearance = 24;
 // World units: where the lives indicator sits under the board's lower right corner.
 constexpr engine::Vec2 kHeartOffset{-0.7f, -0.3f};
 
 engine::Rect Inset(engine::Rect r, float by) { return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by}; }
+
+// A control as it stands once grown in: the option button starts small at scene start, and a
+// board framed round that size would crowd it a moment later.
+engine::Rect RestingRect(const engine::UiRect& control, bool bGrowsIn) {
+  engine::Rect r = ControlScreenRect(control);
+  float scale = control.GetNode().LocalScale().x;
+  if (!bGrowsIn || scale <= 0 || scale == 1) return r;
+  engine::Vec2 c = r.Center();
+  return {c.x - r.width / scale / 2, c.y - r.height / scale / 2, r.width / scale, r.height / scale};
+}
 
 }  // namespace
 
@@ -70,10 +84,14 @@ void Ingame::FitBoardToScreen() {
   if (heart) {
     float half = UiScreenRect(*heart).height / 2;
     float drop = std::max(-kHeartOffset.y * side / boardWorld, half + kHeartGap * unit);
-    request.livesStrip = drop + half;
+    // The controls are kept kControlGap from the strip; the rest of the clearance lies in it.
+    request.livesStrip = drop + half + (kHeartClearance - kControlGap) * unit;
   }
   for (auto& control : layoutControls)
-    if (control && control->GetNode().ActiveInHierarchy()) request.controls.push_back(Inset(ControlScreenRect(*control), -kControlGap * unit));
+    if (control && control->GetNode().ActiveInHierarchy()) {
+      bool bGrowsIn = optionToggle && &control->GetNode() == &optionToggle->GetNode();
+      request.controls.push_back(Inset(RestingRect(*control, bGrowsIn), -kControlGap * unit));
+    }
 
   engine::Rect fitted = FitBoard(request);
   float ortho = boardWorld * screenH / (2 * fitted.width);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/render/text/world_label.h"
 #include "engine/ui/ui_rect.h"
 #include "game/board/board_screen_rects.h"
@@ -41,7 +44,7 @@ constexpr Shape kShapes[] = {
     {"phone", 1080, 1920},     {"small_phone", 720, 1280},  {"tall_phone", 1080, 2400},
     {"tablet", 1536, 2048},    {"tablet_5_4", 1600, 2000},  {"tablet_tall", 1668, 2388},
     {"square", 1080, 1080},    {"landscape", 2048, 1536},   {"window_1_2_5", 800, 2000},
-    {"window_2_1", 2000, 1000},
+    {"window_2_1", 2000, 1000}, {"landscape_16_9", 1920, 1080},
 };
 
 // The 10 x 10 is the tile whose board once ran off the right edge of a tablet.
@@ -69,14 +72,35 @@ std::string Describe(const engine::Rect& r) {
          std::to_string(r.height) + "]";
 }
 
+// Canvas units: the least room left between two controls (the pens of the smallest row stand
+// 15 apart), and between a control and the board or a clue.
+constexpr float kControlClearance = 14;
+constexpr float kBoardClearance = 11;
+
+// How far apart two rectangles lie: 0 when they touch or overlap, else the shortest distance.
+float Gap(const engine::Rect& a, const engine::Rect& b) {
+  float dx = std::max({b.x - a.XMax(), a.x - b.XMax(), 0.0f});
+  float dy = std::max({b.y - a.YMax(), a.y - b.YMax(), 0.0f});
+  return std::hypot(dx, dy);
+}
+
+// The pad's keys, its toggle and its settings button make one widget, packed on purpose.
+bool BothOnThePad(const std::string& a, const std::string& b) {
+  auto onPad = [](const std::string& name) { return name.starts_with("Pad") || name == "ScrollPadToggle"; };
+  return onPad(a) && onPad(b);
+}
+
 // Read from the state snapshot, as tools read it: the board, every clue and every control on
-// screen, and no control over the board, a clue or another control.
+// screen, and every control clear of the board, the clues and the other controls.
 const std::vector<const char*> kPenControls{"BackButton", "OptionButton", "HintButton", "FillPen", "CrossPen", "Heart"};
 
 void ExpectSharedScreen(testing_support::HeadlessApp& app, int width, int height,
                         const std::vector<const char*>& expectedControls = kPenControls) {
   nlohmann::json state = nlohmann::json::parse(pixeltale::DumpState(app.World()))["ingame"];
   ASSERT_TRUE(state.contains("boardRect"));
+  auto* ingame = app.World().FindByType<pixeltale::Ingame>();
+  ASSERT_TRUE(ingame && ingame->heart && ingame->heart->GetCanvas());
+  const float unit = ingame->heart->GetCanvas()->ScaleFactor();
 
   const engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
   auto onScreen = [&](const engine::Rect& r) {
@@ -104,11 +128,20 @@ void ExpectSharedScreen(testing_support::HeadlessApp& app, int width, int height
     std::string name = controls[i]["name"];
     engine::Rect rect = RectOf(controls[i]["rect"]);
     EXPECT_TRUE(onScreen(rect)) << name << " " << Describe(rect);
-    EXPECT_FALSE(rect.Overlaps(board)) << name << " " << Describe(rect) << " over the board " << Describe(board);
+    EXPECT_GE(Gap(rect, board) / unit, kBoardClearance) << name << " " << Describe(rect) << " by the board " << Describe(board);
     for (const auto& [clue, clueRect] : clues)
-      EXPECT_FALSE(rect.Overlaps(clueRect)) << name << " " << Describe(rect) << " over " << clue << " " << Describe(clueRect);
-    for (size_t j = i + 1; j < controls.size(); ++j)
-      EXPECT_FALSE(rect.Overlaps(RectOf(controls[j]["rect"]))) << name << " over " << controls[j]["name"];
+      EXPECT_GE(Gap(rect, clueRect) / unit, kBoardClearance)
+          << name << " " << Describe(rect) << " by " << clue << " " << Describe(clueRect);
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      std::string other = controls[j]["name"];
+      engine::Rect otherRect = RectOf(controls[j]["rect"]);
+      if (BothOnThePad(name, other)) {
+        EXPECT_FALSE(rect.Overlaps(otherRect)) << name << " over " << other;
+        continue;
+      }
+      EXPECT_GE(Gap(rect, otherRect) / unit, kControlClearance)
+          << name << " " << Describe(rect) << " by " << other << " " << Describe(otherRect);
+    }
   }
 }
 
@@ -134,7 +167,7 @@ void PrintTo(const PadCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<PadCase> PadCases() {
   std::vector<PadCase> cases;
-  for (const Shape& shape : {kShapes[0], kShapes[1], kShapes[3], kShapes[6], kShapes[7]})
+  for (const Shape& shape : {kShapes[0], kShapes[1], kShapes[3], kShapes[6], kShapes[7], kShapes[10]})
     for (int side : {0, 1}) cases.push_back({std::string(shape.name) + (side ? "_right" : "_left"), shape, side});
   return cases;
 }

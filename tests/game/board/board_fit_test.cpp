@@ -20,7 +20,7 @@ BoardFitRequest Request() {
   return r;
 }
 
-TEST(BoardFitTest, KeepsWhatFitsMovesAroundControlsAndShrinksOnlyWhenNothingElseWorks) {
+TEST(BoardFitTest, KeepsWhatFitsMovesAroundControlsAndShrinksWhenMovingWouldCostMore) {
   BoardFitRequest free = Request();
   EXPECT_EQ(FitBoard(free), free.board) << "room enough: nothing moves";
 
@@ -42,6 +42,17 @@ TEST(BoardFitTest, KeepsWhatFitsMovesAroundControlsAndShrinksOnlyWhenNothingElse
   EXPECT_GE(shrunk.y - 60, 200 - 0.01f);
   EXPECT_LE(shrunk.YMax() + 150 * shrunk.width / 500, 800 + 0.01f);
   EXPECT_NEAR(shrunk.width, (600 - 60) / 1.3f, 5) << "no smaller than the room needs";
+
+  // A band along the bottom and a button over the top right leave ten pixels too few: stepping
+  // 150 pixels left would clear the button, but losing a few pixels keeps the board in its place.
+  BoardFitRequest tight = Request();
+  tight.controls = {{0, 0, 1000, 195}, {700, 895, 300, 105}};
+  engine::Rect kept = FitBoard(tight);
+  EXPECT_LT(kept.width, 500);
+  EXPECT_GT(kept.width, 485);
+  EXPECT_NEAR(kept.Center().x, 600, 10);
+  EXPECT_GE(kept.y - 60, 195 - 0.01f);
+  EXPECT_LE(kept.YMax() + 150 * kept.width / 500, 895 + 0.01f);
 }
 
 }  // namespace
