@@ -38,14 +38,15 @@ using engine::Vec2;
 
 constexpr Vec2 kButtonSize{244, 250};
 constexpr Vec2 kButtonStep{264, 266};
-constexpr Vec2 kBoardSize{860, 1060};
+constexpr Vec2 kBoardSize{860, 1110};
 // The menu sits above the hub's toggles.
-constexpr float kBoardLift = 260;
-constexpr Vec2 kFirstEpisodeHand{-330, 385};
+constexpr float kBoardLift = 270;
+constexpr Vec2 kFirstEpisodeHand{-330, 409};
 constexpr Color kPartColors[] = {Color::FromHex(0x4A9FE8FF), Color::FromHex(0xA777E6FF)};
 constexpr LocalizedText kTitle{"Story", "Histoire", "Geschichte", "ストーリー", "스토리", "История", "Historia"};
 
-Vec2 SlotPosition(int slot) { return {(slot % 3 - 1) * kButtonStep.x, (1 - slot / 3) * kButtonStep.y - 20}; }
+// Three rows under the title, clear of the page buttons below them.
+Vec2 SlotPosition(int slot) { return {(slot % 3 - 1) * kButtonStep.x, (1 - slot / 3) * kButtonStep.y + 4}; }
 
 engine::Label& AddCaption(Node& parent, const std::string& name, Vec2 position, Vec2 size, const std::string& text,
                           float fontSize, Color color) {
@@ -71,7 +72,8 @@ engine::Button& MakeEpisodeButton(Node& page, int slot, const EpisodeEntry& epis
   if (info && info->sprite) sprite = engine::Sprite::FromImage(std::make_shared<engine::Image>(*info->sprite));
   menu_ui::AddPicture(picture, sprite);
   Node& marker = node.CreateChild("NewMarker");
-  ui::AddRect(marker, {1, 1}, {-26, -26}, {64, 64});
+  // Inside the frame's corner, which is drawn over it.
+  ui::AddRect(marker, {1, 1}, {-36, -36}, {58, 58});
   menu_ui::AddPicture(marker, engine::Sprite::FromImage(art::Cached("new episode star", [] { return art::NewStar(96); })));
   // The star twinkles now and then, each its own way.
   auto& twinkle = marker.AddComponent<TweenFadeEffect>();
@@ -101,9 +103,9 @@ engine::Button& MakeBookButton(Node& page, int slot, Color partColor, engine::La
   ui::AddPanel(node, partColor);
   auto& button = node.AddComponent<engine::Button>();
   Node& icon = node.CreateChild("Icon");
-  ui::AddRect(icon, {0.5f, 1}, {0, -80}, {120, 120});
+  ui::AddRect(icon, {0.5f, 1}, {0, -70}, {120, 120});
   menu_ui::AddPicture(icon, engine::Sprite::FromImage(art::Cached("book icon", [] { return art::Book(160); })));
-  caption = &AddCaption(node, "Caption", {0, -75}, {230, 100}, "COLLECTION\nBOOK", 34, Color::White());
+  caption = &AddCaption(node, "Caption", {0, -62}, {226, 92}, "COLLECTION\nBOOK", 32, Color::White());
   return button;
 }
 

@@ -60,10 +60,10 @@ Journy& BuildJourneyPanel(Node& parent) {
   auto& popup = menu_ui::MakePopup<Popup>(parent, "Journy", {0, 230}, kCardSize, card);
   auto& journy = popup.GetNode().AddComponent<Journy>();
   Node& icon = card->CreateChild("Icon");
-  ui::AddRect(icon, {0.5f, 1}, {0, -20}, {150, 150});
+  ui::AddRect(icon, {0.5f, 1}, {0, -90}, {120, 120});
   menu_ui::AddPicture(icon, art::LoadMenuIcon(parent.GetWorld().GetServices().resources, art::MenuIcon::Journey));
   Node& title = card->CreateChild("Title");
-  ui::AddRect(title, {0.5f, 1}, {0, -200}, {800, 100});
+  ui::AddRect(title, {0.5f, 1}, {0, -205}, {800, 90});
   menus::AddLocalizedLabel(title, hub_texts::kJourney, 64, menus::kInk);
   engine::Button* buttons[3] = {};
   engine::Label* labels[3] = {};
