@@ -52,7 +52,10 @@ void EpisodeChapter::OnStart() {
   if (plan.bCameraAtRightEnd) SetCameraX(CameraRange().right);
   if (plan.bCameraPartTwoHubView)
     if (engine::Camera* camera = MainCamera()) camera->GetNode().SetPosition(kPartTwoHubView);
-  if (plan.bCameraX) SetCameraX(plan.cameraX);
+  // The hub's view stands beside the episode's picture, over the main background; every other
+  // place is kept where a drag could take the camera, so a wide screen never sees past the
+  // picture's edge and the first drag does not jump.
+  if (plan.bCameraX) SetCameraX(plan.bMainBackground ? plan.cameraX : CameraRange().Clamp(plan.cameraX));
   if (!animator) return;
   for (const auto& trigger : plan.triggers) animator->SetTrigger(trigger);
   for (const auto& [name, value] : plan.bools) animator->SetBool(name, value);
@@ -130,7 +133,7 @@ void EpisodeChapter::MoveCamera(float x, float duration) {
   if (!camera || IsLeaving()) return;
   engine::Node& view = camera->GetNode();
   GetWorld().GetTweens().Kill(view);
-  engine::Tween& move = tweens::MoveX(GetWorld(), view, x, duration);
+  engine::Tween& move = tweens::MoveX(GetWorld(), view, CameraRange().Clamp(x), duration);
   if (rules.bLinearCamera) move.SetEase(engine::Ease::Linear);
 }
 
