@@ -37,8 +37,12 @@ Stage BuildStage(engine::World& world, const std::string& scene, const std::stri
   stage.backdrop = story_art::BuildBackdrop(*stage.set, scene, world.GetServices().resources);
   stage.canvas = ui::MakeCanvas(world, ui::MakeUiCamera(world));
   stage.scaler = stage.canvas.canvas->GetComponent<engine::CanvasScaler>();
+  // The words and the title card go with the picture, which the camera frames by the screen's
+  // height: on a screen wider than tall the canvas follows the height too, or a landscape tablet
+  // would letter the prologue across the whole picture. (The cut scenes set their own match.)
   auto& device = world.GetServices().device;
-  stage.scaler->SetMatch(CanvasMatchFor(device.ScreenWidth(), device.ScreenHeight()));
+  const int width = device.ScreenWidth(), height = device.ScreenHeight();
+  stage.scaler->SetMatch(width >= height ? 1.0f : CanvasMatchFor(width, height));
   stage.canvasRect = stage.canvas.canvas->GetComponent<engine::UiRect>();
   return stage;
 }

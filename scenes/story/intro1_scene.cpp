@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/shape_sprites.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "game/story/intro1.h"
 #include "game/story/intro_lines.h"
 #include "scenes/common/procedural_images.h"
@@ -218,6 +219,10 @@ void BuildIntro1Scene(engine::World& world) {
                         Color::FromHex(0xE8ECFF00), {0, 0}, {40, 20}, 40);
 
   engine::Label& line = story_stage::AddNarration(*stage.canvas.safeArea, "Text", {0.5f, 0.5f}, {0, 100}, 960, 62);
+  // The lines stand on their home height and a longer one grows upwards, clear of the girl's
+  // thought bubble under them.
+  line.GetNode().GetComponent<engine::UiRect>()->SetPivot({0.5f, 0});
+  line.alignment = engine::TextAlignment::LowerCenter;
   line.text = PrologueLines()[0].en;
   intro.text = &line;
   engine::UiImage& cover = story_stage::AddCover(stage, Color::Black());
