@@ -9,9 +9,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/shape_sprites.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "game/state/image_info_manager.h"
 #include "game/story/big_map_popup.h"
 #include "game/story/illustration.h"
+#include "game/ui/rect_mirror.h"
 #include "scenes/common/image_cache.h"
 #include "scenes/common/procedural_images.h"
 #include "scenes/common/ui_builders.h"
@@ -76,9 +78,13 @@ engine::Sprite TileBack(bool bSaved) {
 
 }  // namespace
 
-BigMapPopup& BuildBigMapPopup(Node& parent, engine::UiImage& cover) {
-  RegisterEffects(parent.GetWorld());
-  menus::PopupShell shell = menus::MakePopupShell(parent, "BigMapPopup", {960, 1560});
+BigMapPopup& BuildBigMapPopup(Node& safeArea, engine::UiImage& cover) {
+  RegisterEffects(safeArea.GetWorld());
+  // Over the whole canvas, so that one backdrop dims the screen beyond a narrowed safe area too;
+  // the board keeps to the safe area.
+  Node& canvas = safeArea.Parent() ? *safeArea.Parent() : safeArea;
+  menus::PopupShell shell = menus::MakePopupShell(canvas, "BigMapPopup", {960, 1560});
+  if (&canvas != &safeArea) shell.area->GetNode().AddComponent<RectMirror>().target = safeArea.GetComponent<engine::UiRect>();
   auto& popup = shell.root->AddComponent<BigMapPopup>();
   popup.backgroundImage = shell.backdrop;
   popup.boardList = {engine::Handle<Node>(*shell.board)};

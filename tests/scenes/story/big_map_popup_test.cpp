@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -8,12 +9,16 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_image.h"
+#include "game/board/board_screen_rects.h"
+#include "game/board/canvas_manager.h"
 #include "game/services/achievements.h"
 #include "game/state/game_manager.h"
 #include "game/state/image_info_manager.h"
 #include "game/state/user_database.h"
 #include "game/story/big_map_popup.h"
+#include "game/story/chapter.h"
 #include "game/story/illustration.h"
 #include "game/story/story_pictures.h"
 #include "game/ui/popup.h"
@@ -163,6 +168,41 @@ TEST_F(BigMapPopupTest, TheLastPartOnePictureLeadsToTheEndingOnlyOnce) {
   EXPECT_EQ(app.World().ActiveSceneName(), "Chapter1_7");
   EXPECT_TRUE(UserDatabase::GetUserData().bEnding);
   EXPECT_FALSE(Shown(&again._fadeImage->GetNode()));
+}
+
+// Where the safe area is narrowed (landscape screens, whose episodes widen their camera), one
+// backdrop still dims the whole screen, and the board keeps to the safe area.
+TEST(BigMapPopupScreenTest, OneBackdropCoversTheWholeScreenAndTheBoardKeepsToTheSafeArea) {
+  for (auto [width, height] : {std::pair{2048, 1536}, {1920, 1080}, {1080, 1920}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::HeadlessConfig config;
+    config.width = width;
+    config.height = height;
+    testing_support::HeadlessApp app(config);
+    pixeltale::RegisterScenes(app.World());
+    UserDatabase::SetDataFolder(app.data.Path());
+    UserDatabase::LoadUserData();
+    GameManager::Instance().ImageKey = 10001;
+    app.World().LoadSceneNow("Chapter1_1");
+    app.Frames(2);
+    auto* chapter = app.World().FindByType<pixeltale::Chapter>();
+    ASSERT_TRUE(chapter && chapter->bigMapPopup && chapter->canvasManager);
+    BigMapPopup& popup = *chapter->bigMapPopup;
+    popup.Open(nullptr);
+    app.Frames(30);
+
+    engine::Rect backdrop = pixeltale::UiScreenRect(*popup.backgroundImage->GetNode().GetComponent<engine::UiRect>());
+    EXPECT_NEAR(backdrop.x, 0, 1);
+    EXPECT_NEAR(backdrop.y, 0, 1);
+    EXPECT_NEAR(backdrop.XMax(), width, 1);
+    EXPECT_NEAR(backdrop.YMax(), height, 1);
+    engine::Rect safe = pixeltale::UiScreenRect(*chapter->canvasManager->safeArea);
+    engine::Rect board = pixeltale::UiScreenRect(*popup.boardList[0]->GetComponent<engine::UiRect>());
+    EXPECT_GE(board.x, safe.x);
+    EXPECT_LE(board.XMax(), safe.XMax());
+    EXPECT_GE(board.y, safe.y);
+    EXPECT_LE(board.YMax(), safe.YMax());
+  }
 }
 
 }  // namespace
