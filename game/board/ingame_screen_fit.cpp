@@ -97,6 +97,7 @@ void Ingame::FitBoardToScreen() {
   float ortho = boardWorld * screenH / (2 * fitted.width);
   engine::Vec2 camera = FillBounds().Center() - (fitted.Center() - engine::Vec2{screenW / 2, screenH / 2}) * (boardWorld / fitted.width);
   SetMainCameraView(ortho, camera);
+  SetGridlineTransform();  // the lines' thickness follows the screen pixel the framing gave
 
   // While zoomed, clues grow towards the screen's edge but never into a control.
   float left = request.area.x, top = request.area.YMax();
