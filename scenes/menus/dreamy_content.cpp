@@ -194,6 +194,14 @@ Dreamy& BuildDreamy(Node& parent, int part, engine::UiImage& cover) {
       menus::AddPageDot(dots, "Page" + std::to_string(k + 1), {(k - 0.5f) * 60, 0}, 30);
     }
     menu.pagination = &dots;
+  } else {
+    // Inside an episode nothing else on screen closes the menu, and not every phone has a back key.
+    engine::Button& close = menus::MakeRoundButton(board, "CloseButton", art::CrossMark(128, 16, Color::White()), {1, 1},
+                                                   {-20, -20}, 100, menus::kAccent, Color::White());
+    engine::Handle<Dreamy> self(menu);
+    close.onClick.AddListener([self] {
+      if (self) self->CloseButton();
+    });
   }
   menu.newStoryPopup = &BuildNewStoryPopup(*shell.root);
   return menu;

@@ -14,6 +14,7 @@
 #include "game/menus/new_story_popup.h"
 #include "game/state/game_manager.h"
 #include "game/state/user_database.h"
+#include "game/story/chapter_menu_bar.h"
 #include "scenes/register_scenes.h"
 #include "tests/scenes/menus/menu_test_support.h"
 #include "tests/support/headless_app.h"
@@ -123,6 +124,25 @@ TEST_F(DreamyTest, TheFirstEpisodeBeforeTheHowToPagesLeadsThere) {
   app.Frames(300);
   EXPECT_EQ(app.World().ActiveSceneName(), "HowTo");
   EXPECT_EQ(GameManager::Instance().DestSceneName, "Chapter1_1");
+}
+
+// Inside an episode the menu of its part has a close button of its own: nothing else on screen
+// reaches through its backdrop, and not every phone has a back key.
+TEST_F(DreamyTest, InsideAnEpisodeTheMenuClosesWithItsOwnButton) {
+  GameManager::Instance().PrevSceneName = "Chapter1_1";
+  app.World().LoadSceneNow("Chapter1_1");
+  app.Frames(30);
+  auto& bar = *app.World().FindByType<pixeltale::BasedUI>();
+  bar.ChapterButton();
+  app.Frames(40);
+  Dreamy& menu = *app.World().FindByType<Dreamy>();
+  ASSERT_TRUE(Shown(&menu.GetNode()));
+  EXPECT_FALSE(menu.prevButton) << "one part, no pages";
+  engine::Node* close = menu.boardList[0]->Find("CloseButton");
+  ASSERT_TRUE(Shown(close));
+  menu_testing::Tap(app, *close, 40);
+  EXPECT_FALSE(Shown(&menu.GetNode()));
+  EXPECT_EQ(app.World().ActiveSceneName(), "Chapter1_1");
 }
 
 }  // namespace
