@@ -21,6 +21,7 @@
 #include "game/board/canvas_manager.h"
 #include "game/menus/not_enough_hint.h"
 #include "game/puzzle/ingame.h"
+#include "game/ui/custom_button.h"
 #include "game/ui/localized_text.h"
 #include "scenes/common/procedural_images.h"
 #include "scenes/common/ui_builders.h"
@@ -115,18 +116,26 @@ void RegisterBoardTemplates(engine::World& world) {
   });
 }
 
+// Its icon or caption takes the face's pressed and disabled tint, so that an undo with nothing
+// to take back looks out of use all over.
 Node& MakeRoundButton(Node& parent, const char* name, Vec2 anchor, Vec2 position, float side) {
   Node& node = parent.CreateChild(name);
   AddRect(node, anchor, position, {side, side});
   AddImage(node, engine::ShapeSprites::RoundedRect(128, 128, 64).sprite.image, pal::kButton);
-  node.AddComponent<engine::Button>();
+  node.AddComponent<CustomButton>();
   return node;
+}
+
+void TintWithButton(Node& button, engine::UiGraphic& graphic) {
+  if (auto* custom = button.GetComponent<CustomButton>()) custom->targetGraphics.emplace_back(&graphic);
 }
 
 void AddIcon(Node& button, std::shared_ptr<engine::Image> icon, float side, engine::Color color) {
   Node& glyph = button.CreateChild("Icon");
   AddRect(glyph, {0.5f, 0.5f}, {0, 0}, {side, side});
-  AddImage(glyph, std::move(icon), color).bRaycastTarget = false;
+  auto& image = AddImage(glyph, std::move(icon), color);
+  image.bRaycastTarget = false;
+  TintWithButton(button, image);
 }
 
 engine::Toggle& MakePenToggle(Node& parent, const char* name, Vec2 position, std::shared_ptr<engine::Image> icon,
@@ -245,6 +254,7 @@ void BuildIngameScene(engine::World& world) {
     Node& text = hintButton.CreateChild("HintLabel");
     AddRect(text, {0.5f, 0.5f}, {0, 0}, {130, 150});
     auto& caption = ui::AddLabel(text, kHintCaption.en, 34, pal::kAccent);
+    TintWithButton(hintButton, caption);
     // The longest word must stay on one line inside the round button.
     caption.bWordWrap = false;
     caption.bBestFit = true;

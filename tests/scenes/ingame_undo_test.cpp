@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/render/text/world_label.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_graphic.h"
 #include "game/puzzle/ingame.h"
 #include "game/puzzle/play_state.h"
 #include "game/state/preference_keys.h"
@@ -73,6 +74,27 @@ TEST(IngameUndoTest, FillsCrossesAndErasesGoBackAndForthOneMoveAtATime) {
   EXPECT_FALSE(ingame.redoButton->bInteractable);
   ingame.RedoButton();
   EXPECT_EQ(ingame.model.tileChecker.At(ex, 9), pixeltale::kCellCrossed);
+}
+
+// The undo and redo icons dim with their faces while there is nothing to take back or replay.
+TEST(IngameUndoTest, AnUndoWithNothingToTakeBackLooksOutOfUseIconAndAll) {
+  OpenedPuzzle puzzle(1001);
+  Ingame& ingame = *puzzle.ingame;
+  auto tints = [](engine::Button& button) {
+    auto* icon = button.GetNode().Find("Icon")->GetComponent<engine::UiGraphic>();
+    return std::pair{button.TargetGraphic()->TransitionTint(), icon->TransitionTint()};
+  };
+  puzzle.app.Frames(10);
+  for (engine::Button* button : {ingame.undoButton.Get(), ingame.redoButton.Get()}) {
+    auto [face, icon] = tints(*button);
+    EXPECT_EQ(face, button->colors.disabled);
+    EXPECT_EQ(icon, face) << button->GetNode().Name();
+  }
+  Mark(ingame, 0, 0, 9, false);
+  puzzle.app.Frames(10);
+  auto [face, icon] = tints(*ingame.undoButton);
+  EXPECT_EQ(face, ingame.undoButton->colors.normal);
+  EXPECT_EQ(icon, face);
 }
 
 TEST(IngameUndoTest, ADragThatFinishesALineIsTakenBackWithItsCrossesAndGreyedClue) {
