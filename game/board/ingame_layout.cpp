@@ -78,7 +78,7 @@ void Ingame::CreateGridLines() {
   int h = pixelTileImage->Height(), w = pixelTileImage->Width();
   for (int i = 0; i <= h; ++i) {
     bool bThick = i % 5 == 0;
-    float thickness = GridLineThickness(bThick);
+    float thickness = LineThickness(bThick);
     engine::Node& line = MakeLine(bThick ? thickLineColor : lineColor, FillOrder() + (bThick ? 2 : 1));
     SetScale(line, delBoardPixelSizeX + (bThick ? thickness : 0), thickness, 1);
     line.SetPosition({fill.x, bounds.y + delTileSize * i, 0});
@@ -86,7 +86,7 @@ void Ingame::CreateGridLines() {
   }
   for (int i = 0; i <= w; ++i) {
     bool bThick = i % 5 == 0;
-    float thickness = GridLineThickness(bThick);
+    float thickness = LineThickness(bThick);
     engine::Node& line = MakeLine(bThick ? thickLineColor : lineColor, FillOrder() + (bThick ? 2 : 1));
     SetScale(line, thickness, delBoardPixelSizeY + (bThick ? thickness : 0), 1);
     line.SetPosition({bounds.x + delTileSize * i, fill.y, 0});
@@ -95,10 +95,11 @@ void Ingame::CreateGridLines() {
 }
 
 // A quad is drawn only at the pixels whose centres it covers, so a line thinner than a screen pixel
-// shows or vanishes with where it falls, and on screens framed wider than a hundred pixels a unit
-// whole rows of cell lines went missing. Lines keep their designed thickness where the screen is
-// fine enough, and are one pixel (thick lines two) where it is not, which every position draws alike.
-float Ingame::GridLineThickness(bool bThick) const {
+// shows or vanishes with where it falls, and on screens framed at under a hundred pixels a unit whole
+// rows of cell lines and selection edges went missing. Lines keep their designed thickness where the
+// screen is fine enough, and are one pixel (thick lines two) where it is not, which every position
+// draws alike.
+float Ingame::LineThickness(bool bThick) const {
   const float pixel = 100.0f / mainCamera->PixelsPerUnit();  // one screen pixel, in template units
   return bThick ? std::max(thickLineWidth, 2 * pixel) : std::max(1.0f, pixel);
 }
@@ -108,13 +109,13 @@ void Ingame::SetGridlineTransform() {
   engine::Vec3 fill = pixelTileRenderer->GetNode().Position();
   for (size_t i = 0; i < horizontalGridLineList.size(); ++i) {
     engine::Node* line = horizontalGridLineList[i].Get();
-    float thickness = GridLineThickness(i % 5 == 0);
+    float thickness = LineThickness(i % 5 == 0);
     SetScale(*line, delBoardPixelSizeX + thickness, thickness, line->LocalScale().z);
     line->SetPosition({fill.x, bounds.y + delTileSize * static_cast<float>(i), 0});
   }
   for (size_t i = 0; i < verticalGridLineList.size(); ++i) {
     engine::Node* line = verticalGridLineList[i].Get();
-    float thickness = GridLineThickness(i % 5 == 0);
+    float thickness = LineThickness(i % 5 == 0);
     SetScale(*line, thickness, delBoardPixelSizeY + thickness, line->LocalScale().z);
     line->SetPosition({bounds.x + delTileSize * static_cast<float>(i), fill.y, 0});
   }

@@ -75,10 +75,11 @@ void Ingame::PlaceOutline() {
   engine::Vec2 c = area->Position().XY();
   engine::Vec3 s = area->LocalScale();
   float halfW = s.x * 0.01f / 2, halfH = s.y * 0.01f / 2;
-  Place(selectedAreaOutLineLeft.Get(), {c.x - halfW, c.y}, {1, s.y + 1});
-  Place(selectedAreaOutLineRight.Get(), {c.x + halfW, c.y}, {1, s.y + 1});
-  Place(selectedAreaOutLineTop.Get(), {c.x, c.y + halfH}, {s.x + 1, 1});
-  Place(selectedAreaOutLineBottom.Get(), {c.x, c.y - halfH}, {s.x + 1, 1});
+  float t = LineThickness(false);
+  Place(selectedAreaOutLineLeft.Get(), {c.x - halfW, c.y}, {t, s.y + t});
+  Place(selectedAreaOutLineRight.Get(), {c.x + halfW, c.y}, {t, s.y + t});
+  Place(selectedAreaOutLineTop.Get(), {c.x, c.y + halfH}, {s.x + t, t});
+  Place(selectedAreaOutLineBottom.Get(), {c.x, c.y - halfH}, {s.x + t, t});
 }
 
 void Ingame::PlaceCounter(engine::Vec2 at, int length) {

@@ -255,7 +255,7 @@ class Ingame : public UIAutoAdjust {
   void SetMask();
   void SetGuideNumberPos();
   void SetGridlineTransform();
-  float GridLineThickness(bool bThick) const;
+  float LineThickness(bool bThick) const;
   void SetTagTransform();
   void ReleaseTouchProc();
 
