@@ -232,9 +232,9 @@ class Ingame : public UIAutoAdjust {
   void SetBoard();
   void InitializeTileChecker() { model.InitializeTileChecker(Size()); }
   void CreateTags();
-  // Long row clues narrow to the room left of the board at its home share, so that the board
-  // need not shrink for them when the camera frames it.
-  void FitRowTagsToScreen();
+  // Long row clues narrow to the room between the board, as the camera frames it now, and
+  // screenLeft (a screen x) plus a margin, so that the board need not shrink for them.
+  void FitRowTagsRightOf(float screenLeft);
 
   // Layout.
   void SetBoardTransform();

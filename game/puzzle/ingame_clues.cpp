@@ -105,10 +105,10 @@ void Ingame::CreateTags() {
   xBoardImage->Apply();
 }
 
-void Ingame::FitRowTagsToScreen() {
+void Ingame::FitRowTagsRightOf(float screenLeft) {
   if (!mainCamera) return;
   auto& device = GetWorld().GetServices().device;
-  float left = device.SafeArea().x + static_cast<float>(device.ScreenWidth()) * kRowClueMargin;
+  float left = screenLeft + static_cast<float>(device.ScreenWidth()) * kRowClueMargin;
   float limit = mainCamera->ScreenToWorldPoint({left, 0}).x;
   for (const auto& text : horizontalTagTextList)
     if (text) FitRowTag(*text, limit);

@@ -144,8 +144,12 @@ void Ingame::SetBoard() {
   SetBoardCorner();
   CreateGridLines();
   CreateTags();
-  FitRowTagsToScreen();
+  // Long row clues first take the size they would have on a screen without insets, so that the fit
+  // makes room for them inside the safe area rather than squeezing them into what is left there;
+  // only where the fit could not make that room do they shrink further.
+  FitRowTagsRightOf(0);
   FitBoardToScreen();
+  FitRowTagsRightOf(GetWorld().GetServices().device.SafeArea().x);
   CreateGuideNumbers();
   CreateFocusLine();
   CreateSelectionArea();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/render/camera.h"
 #include "engine/render/text/world_label.h"
 #include "game/board/board_screen_rects.h"
 #include "game/puzzle/ingame.h"
@@ -98,6 +99,28 @@ TEST(IngameClueLabelsTest, NumbersStandApartAndRowCluesStayOnScreen) {
       }
     for (const auto& label : ingame.horizontalTagTextList)
       EXPECT_GE(pixeltale::ClueScreenRect(ingame, *label).x, 0.01f * c.w) << label->text;
+  }
+}
+
+// A phone with side insets: the board makes room for the long row clues inside the safe area
+// instead of leaving them so little that their numbers shrink to specks: none loses half its size.
+TEST(IngameClueLabelsTest, SideInsetsShrinkTheBoardBeforeTheRowClues) {
+  OpenedPuzzle puzzle(3001, 0, "Main", 1080, 1920);
+  const auto numberHeights = [&] {
+    std::vector<float> heights;
+    for (const auto& label : puzzle.ingame->horizontalTagTextList)
+      heights.push_back(label->settings.fontSize * label->GetNode().WorldMatrix().a * puzzle.ingame->mainCamera->PixelsPerUnit());
+    return heights;
+  };
+  const std::vector<float> plain = numberHeights();
+  puzzle.app.platform.Config().safeArea = {60, 40, 960, 1800};
+  puzzle.Reopen();
+  const std::vector<float> inset = numberHeights();
+  ASSERT_EQ(plain.size(), inset.size());
+  for (size_t y = 0; y < plain.size(); ++y) {
+    const std::string& text = puzzle.ingame->horizontalTagTextList[y]->text;
+    EXPECT_GE(inset[y], 0.5f * plain[y]) << "row " << y << " \"" << text << "\"";
+    EXPECT_GE(pixeltale::ClueScreenRect(*puzzle.ingame, *puzzle.ingame->horizontalTagTextList[y]).x, 60.0f) << text;
   }
 }
 
