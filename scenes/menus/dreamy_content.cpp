@@ -15,6 +15,7 @@
 #include "game/menus/dreamy.h"
 #include "game/menus/episode_locks.h"
 #include "game/menus/new_story_popup.h"
+#include "game/ui/rect_mirror.h"
 #include "game/ui/tween_effects.h"
 #include "game/ui/update_image_color_on_pressed.h"
 #include "game/state/image_info_manager.h"
@@ -39,6 +40,8 @@ using engine::Vec2;
 constexpr Vec2 kButtonSize{244, 250};
 constexpr Vec2 kButtonStep{264, 266};
 constexpr Vec2 kBoardSize{860, 1110};
+// A menu of one part has no page buttons under its cards: its board ends closer below them.
+constexpr float kNoPagesTrim = 120;
 // The menu sits above the hub's toggles.
 constexpr float kBoardLift = 270;
 constexpr Vec2 kFirstEpisodeHand{-330, 409};
@@ -131,13 +134,19 @@ NewStoryPopup& BuildNewStoryPopup(Node& parent) {
 
 Dreamy& BuildDreamy(Node& parent, int part, engine::UiImage& cover) {
   const auto& resources = parent.GetWorld().GetServices().resources;
-  menus::PopupShell shell = menus::MakePopupShell(parent, "Dreamy", kBoardSize);
+  const bool bBoth = part == Dreamy::kBothParts;
+  const Vec2 boardSize = bBoth ? kBoardSize : kBoardSize - Vec2{0, kNoPagesTrim};
+  // Inside an episode the menu lies over the whole canvas, so that its backdrop dims the screen
+  // beyond a narrowed safe area too, and its board keeps to the safe area.
+  Node& host = !bBoth && parent.Parent() ? *parent.Parent() : parent;
+  menus::PopupShell shell = menus::MakePopupShell(host, "Dreamy", boardSize);
+  if (&host != &parent) shell.area->GetNode().AddComponent<RectMirror>().target = parent.GetComponent<engine::UiRect>();
   auto& menu = shell.root->AddComponent<Dreamy>();
   menu.part = part;
   menu.backgroundImage = shell.backdrop;
   menu.boardList = {engine::Handle<Node>(*shell.board)};
   menu._fadeImage = &cover;
-  if (part == Dreamy::kBothParts) shell.area->SetAnchoredPosition({0, kBoardLift});
+  if (bBoth) shell.area->SetAnchoredPosition({0, kBoardLift});
   menu.lockedChapterSprite = engine::Sprite::FromImage(art::Cached("padlock", [] { return art::Padlock(128); }));
   Node& board = *shell.board;
 
@@ -148,12 +157,11 @@ Dreamy& BuildDreamy(Node& parent, int part, engine::UiImage& cover) {
   ui::AddRect(titleText, {0.5f, 1}, {70, -100}, {320, 100});
   menus::AddLocalizedLabel(titleText, kTitle, 60, menus::kInk);
 
-  const bool bBoth = part == Dreamy::kBothParts;
   const auto& episodes = StoryMenuEpisodes();
   for (int shownPart = 1; shownPart <= 2; ++shownPart) {
     if (!bBoth && part != shownPart) continue;
     Node& pageNode = board.CreateChild("Part" + std::to_string(shownPart));
-    ui::AddRect(pageNode, {0.5f, 0.5f}, {0, 0}, kBoardSize);
+    ui::AddRect(pageNode, {0.5f, 0.5f}, {0, (boardSize.y - kBoardSize.y) / 2}, kBoardSize);
     auto& page = pageNode.AddComponent<Popup>();
     Node& content = pageNode.CreateChild("Content");
     content.AddComponent<engine::UiRect>().Stretch();

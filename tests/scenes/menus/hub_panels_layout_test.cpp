@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_rect.h"
+#include "game/board/board_screen_rects.h"
 #include "game/menus/dreamy.h"
 #include "game/menus/main_ui.h"
 #include "game/state/game_manager.h"
@@ -23,11 +24,7 @@ using pixeltale::UserDatabase;
 
 engine::Rect ScreenRect(const engine::Node& node) {
   const auto* rect = node.GetComponent<engine::UiRect>();
-  if (!rect) return {};
-  const engine::Rect local = rect->LocalRect();
-  const engine::Affine2 toScreen = rect->LocalToScreen();
-  const engine::Vec2 low = toScreen.Apply({local.x, local.y}), high = toScreen.Apply({local.XMax(), local.YMax()});
-  return {low.x, low.y, high.x - low.x, high.y - low.y};
+  return rect ? pixeltale::UiScreenRect(*rect) : engine::Rect{};
 }
 
 // Half a pixel of slack for the rounding of scaled canvases.
