@@ -54,6 +54,9 @@ constexpr Vec2 kSlotSize{300, 320};
 constexpr int kColumns = 3;
 constexpr int kRows = 4;
 constexpr Vec2 kSlotStep{330, 335};
+// The corner controls keep to a phone-wide column about the middle, close to the stages on a
+// wide screen as on a phone.
+constexpr float kCornerX = 430;
 // Shape codes in the order of the slot background arrays.
 constexpr std::array<const char*, 8> kShapeCodes{"1X1", "1X2", "1X3", "2X1", "2X2", "2X3", "3X1", "3X2"};
 constexpr Color kSlotRim = Color::FromHex(0xF29A6BFF);
@@ -256,7 +259,7 @@ NormalUI& BuildStageList(Node& parent) {
   board.SetLocalScale(0);
   stages.boardList = {&board};
 
-  Node& home = menu_ui::MakeRoundFace(board, "HomeButton", {0, 1}, {110, -110}, 130);
+  Node& home = menu_ui::MakeRoundFace(board, "HomeButton", {0.5f, 1}, {-kCornerX, -110}, 130);
   Node& homeIcon = home.CreateChild("Icon");
   AddRect(homeIcon, {0.5f, 0.5f}, {0, 4}, {84, 84});
   menu_ui::AddPicture(homeIcon, art::LoadMenuIcon(resources, art::MenuIcon::Home));
@@ -270,7 +273,7 @@ NormalUI& BuildStageList(Node& parent) {
         std::string("size badge ") + kBadgeCaptions[i], [i] { return art::SizeBadge(kBadgeCaptions[i], kCategoryColors[i]); }));
 
   Node& pageText = board.CreateChild("PageText");
-  AddRect(pageText, {1, 1}, {-110, -110}, {160, 100});
+  AddRect(pageText, {0.5f, 1}, {kCornerX, -110}, {160, 100});
   stages.pageText = &ui::AddLabel(pageText, "01", 56, menus::kInk);
 
   for (size_t i = 0; i < kShapeCodes.size(); ++i) {
@@ -284,8 +287,8 @@ NormalUI& BuildStageList(Node& parent) {
   }
   for (int i = 0; i < 3; ++i) stages.stageScrollview[i] = &MakeStageView(board, i, stages.offButtonSprites);
 
-  stages.prevButton = &MakeStepButton(board, "PrevButton", {0, 0}, {110, 170}, false);
-  stages.nextButton = &MakeStepButton(board, "NextButton", {1, 0}, {-110, 170}, true);
+  stages.prevButton = &MakeStepButton(board, "PrevButton", {0.5f, 0}, {-kCornerX, 170}, false);
+  stages.nextButton = &MakeStepButton(board, "NextButton", {0.5f, 0}, {kCornerX, 170}, true);
   Node& dots = board.CreateChild("Pagination");
   AddRect(dots, {0.5f, 0}, {0, 170}, {700, 40});
   int maxPages = 0;
