@@ -34,6 +34,8 @@ constexpr Vec2 kBoardSize{900, 1160};
 constexpr Vec2 kRowSize{780, 100};
 constexpr float kRowStep = 112;
 constexpr float kFirstRowCentre = -200;
+// Rows of a page with a heading of its own start this much lower.
+constexpr float kHeadingRoom = 70;
 // The hub's round toggles stay uncovered below the panel, its title above it.
 constexpr float kAreaBottom = 680;
 constexpr float kAreaTop = 60;
@@ -154,9 +156,14 @@ void BuildLanguagePage(Option& option, engine::Node& board) {
   engine::Node& node = page.GetNode();
   auto& group = node.AddComponent<engine::ToggleGroup>();
   auto check = SpriteOf(menu_art::CheckMark(96));
+  // The page says what it is under the panel's title, as the cloud-save page does.
+  engine::Node& heading = node.CreateChild("Heading");
+  ui::AddRect(heading, {0.5f, 1}, {0, -150}, {kRowSize.x, 64});
+  menus::AddLocalizedLabel(heading, kLanguageTitle, 46, menus::kInk);
   for (int i = 0; i < static_cast<int>(std::size(kLanguageNames)); ++i) {
     const LanguageName& language = kLanguageNames[i];
-    menus::Row row = menus::MakeRow(node, language.name, RowAt(i), kRowSize, menu_art::Globe(kIconPixels), {64, 64});
+    menus::Row row = menus::MakeRow(node, language.name, RowAt(i) + Vec2{0, -kHeadingRoom}, kRowSize,
+                                    menu_art::Globe(kIconPixels), {64, 64});
     row.caption->text = language.name;
     row.icon->color = menus::kMuted;
     row.accessory->sprite = check;
