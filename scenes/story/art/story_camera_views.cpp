@@ -27,8 +27,9 @@ std::vector<CameraView> StoryCameraViews(const std::string& scene, float aspect)
   const float half = kStoryCameraSize * aspect;
   if (scene == "CutScene1") return {{half - 5.475f, 0}, {half - 5.475f, -7.3f}};
   if (scene.rfind("Chapter", 0) == 0 || scene == "CutScene2" || scene == "CutScene3") {
-    // The right end of the drag range, where these scenes begin, and the left end they travel to.
-    const float end = kEpisodeWidth / 2 - half;
+    // The right end of the drag range, where these scenes begin, and the left end they travel to;
+    // a view wider than the scene has no range and stays on its middle.
+    const float end = std::max(0.0f, kEpisodeWidth / 2 - half);
     return {{end, 0}, {-end, 0}};
   }
   return {{0, 0}};

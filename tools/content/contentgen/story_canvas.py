@@ -3,9 +3,10 @@ from .story_paint import Layer
 
 # Half the view width on a 1080 x 1920 phone (camera size 7.3): where the camera's range ends.
 PHONE_HALF_VIEW = 7.3 * 1080 / 1920
-# How far past the designed rectangle a layer reaches: a landscape screen (half view 9.7 at the
-# centre of a 16.8-wide scene) and a camera enlarged for a tall screen still see painted layers.
-SIDE_REACH = 3.2
+# How far past the designed rectangle a layer reaches: a 16:9 landscape screen (half view 13.0,
+# the camera resting at the centre of a 16.8-wide scene it cannot travel) and a camera enlarged for
+# a tall screen still see painted layers.
+SIDE_REACH = 4.9
 HEIGHT_REACH = 1.7
 GROUND_Y = -4.2
 

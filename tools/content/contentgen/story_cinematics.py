@@ -5,8 +5,10 @@ from .story_outdoors import Front, Outdoors
 from .story_paint import Bolt, Emoji, Glow, Grass, Hills, Mix, Sparkle, Stars
 from .story_places import Clouds, Flowers, Moon, Sky, Sparkles, Sun, TreeLine
 
-# CutScene1's camera starts with the view's left edge here and goes down by half a screen.
+# CutScene1's camera starts with the view's left edge here and goes down by half a screen; a
+# 16:9 landscape screen sees 26 units from there to the right.
 CUT1_LEFT = -5.475
+CUT1_RIGHT = 21.0
 
 
 def Intro1():
@@ -30,7 +32,7 @@ def Intro2():
 
 
 def CutScene1():
-    canvas = Canvas(top=7.3, bottom=-14.6, left=CUT1_LEFT - SIDE_REACH, right=15.5)
+    canvas = Canvas(top=7.3, bottom=-14.6, left=CUT1_LEFT - SIDE_REACH, right=CUT1_RIGHT)
     sky = canvas.Layer("Sky", pixelsPerUnit=25)
     Sky(sky, [(0.0, "#070b26"), (0.35, "#141c4a"), (0.7, "#28336e"), (1.0, "#3b3f7a")], stars=0)
     stars = canvas.Layer("Stars", bottom=-8.0, pixelsPerUnit=50)

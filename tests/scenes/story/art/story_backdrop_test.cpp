@@ -18,7 +18,7 @@ namespace {
 namespace story_art = pixeltale::story_art;
 
 // Phone, tablet and landscape tablet, as width / height.
-constexpr float kAspects[] = {1080.0f / 1920, 1536.0f / 2048, 2048.0f / 1536};
+constexpr float kAspects[] = {1080.0f / 1920, 1536.0f / 2048, 2048.0f / 1536, 1920.0f / 1080};
 
 struct StoryBackdropTest : ::testing::TestWithParam<std::string> {
   StoryBackdropTest() {
