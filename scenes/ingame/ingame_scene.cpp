@@ -354,7 +354,7 @@ void BuildIngameScene(engine::World& world) {
   BuildIngameOptionPanel(canvasNode, ingame);
   ingame.tutorial = &BuildOptionTutorial(canvasNode, safeNode, ingame);
   BuildZoomTutorial(safeNode, ingame);
-  ResultBoards resultBoards = BuildResultBoards(world, safeNode);
+  ResultBoards resultBoards = BuildResultBoards(world, safeNode, &canvasNode);
   ingame.showSuccessBoard = resultBoards.showSuccessBoard;
   ingame.showFailBoard = resultBoards.showFailBoard;
   ingame.notEnoughHint = &BuildNotEnoughHint(world, ingame);

@@ -17,6 +17,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/puzzle/fail_board.h"
 #include "game/puzzle/success_board.h"
+#include "game/ui/rect_mirror.h"
 #include "scenes/common/award_list_resource.h"
 #include "scenes/common/procedural_images.h"
 #include "scenes/common/ui_builders.h"
@@ -69,14 +70,30 @@ engine::UiImage& AddPicture(Node& node, std::shared_ptr<engine::Image> image, Co
   return picture;
 }
 
-Node& MakeBoardRoot(Node& safeArea, const char* name) {
-  Node& root = safeArea.CreateChild(name);
+// Where the boards live: the backdrop over the screen, the panel and its buttons in the safe area.
+struct BoardPlace {
+  Node& screen;
+  Node& safeArea;
+};
+
+struct BoardRoot {
+  Node& root;
+  Node& area;  // the panel and the buttons, kept to the safe area
+};
+
+BoardRoot MakeBoardRoot(BoardPlace place, const char* name) {
+  Node& root = place.screen.CreateChild(name);
   root.AddComponent<engine::UiRect>().Stretch();
   Node& backdrop = root.CreateChild("Backdrop");
   backdrop.AddComponent<engine::UiRect>().Stretch();
   // Opaque to touches, so nothing below the board reacts while it is up.
   backdrop.AddComponent<engine::UiImage>().color = kBackdrop.WithAlpha(0);
-  return root;
+  Node& area = root.CreateChild("Area");
+  if (&place.screen == &place.safeArea)
+    area.AddComponent<engine::UiRect>().Stretch();
+  else
+    area.AddComponent<RectMirror>().target = place.safeArea.GetComponent<engine::UiRect>();
+  return {root, area};
 }
 
 Node& MakePanel(Node& root, Vec2 position, Vec2 size) {
@@ -94,7 +111,7 @@ Node& MakePanel(Node& root, Vec2 position, Vec2 size) {
 // The panel drops in from above with a little bounce while the backdrop dims the puzzle.
 void AddEntrance(Node& root, Vec2 panelRest) {
   auto clip = std::make_shared<engine::AnimationClip>(0.5f);
-  clip->Position("Panel", {{0, {panelRest.x, panelRest.y + 1400, 0}, engine::Ease::OutBack},
+  clip->Position("Area/Panel", {{0, {panelRest.x, panelRest.y + 1400, 0}, engine::Ease::OutBack},
                            {0.5f, {panelRest.x, panelRest.y, 0}}});
   clip->Custom<float>("Backdrop", {{0, 0, engine::Ease::OutQuad}, {0.3f, kBackdropAlpha}},
                       [](Node& node, const float& alpha) {
@@ -195,10 +212,10 @@ std::function<void()> ShowFunction(Node& root) {
   };
 }
 
-SuccessBoard& BuildSuccessBoard(engine::World& world, Node& safeArea) {
-  Node& root = MakeBoardRoot(safeArea, "SuccessBoard");
+SuccessBoard& BuildSuccessBoard(engine::World& world, BoardPlace place) {
+  auto [root, area] = MakeBoardRoot(place, "SuccessBoard");
   constexpr Vec2 kPanelRest{0, 100};
-  Node& panel = MakePanel(root, kPanelRest, {860, 1100});
+  Node& panel = MakePanel(area, kPanelRest, {860, 1100});
   ScatterConfetti(panel);
   MakePixelCaption(panel, "ClearText", {0.5f, 1}, {0, 0}, Art().clearText);
 
@@ -236,18 +253,18 @@ SuccessBoard& BuildSuccessBoard(engine::World& world, Node& safeArea) {
   label.lineSpacing = 0.85f;
   board.resultText = &label;
 
-  board.listButton = &MakeIconButton(root, "ListButton", -kButtonSpread, kListButton, Art().gridIcon, kListIcon);
-  board.nextButton = &MakeIconButton(root, "NextButton", kButtonSpread, kGoButton, Art().nextIcon, kGoIcon);
+  board.listButton = &MakeIconButton(area, "ListButton", -kButtonSpread, kListButton, Art().gridIcon, kListIcon);
+  board.nextButton = &MakeIconButton(area, "NextButton", kButtonSpread, kGoButton, Art().nextIcon, kGoIcon);
   board.textAsset = ReadNormalAwardList(world);
   AddEntrance(root, kPanelRest);
   root.SetActive(false);
   return board;
 }
 
-FailBoard& BuildFailBoard(Node& safeArea) {
-  Node& root = MakeBoardRoot(safeArea, "FailBoard");
+FailBoard& BuildFailBoard(BoardPlace place) {
+  auto [root, area] = MakeBoardRoot(place, "FailBoard");
   constexpr Vec2 kPanelRest{0, 110};
-  Node& panel = MakePanel(root, kPanelRest, {820, 860});
+  Node& panel = MakePanel(area, kPanelRest, {820, 860});
   Node& heart = panel.CreateChild("BrokenHeart");
   AddRect(heart, {0.5f, 0.5f}, {0, 230}, {240, 240});
   AddPicture(heart, Art().brokenHeart);
@@ -258,8 +275,8 @@ FailBoard& BuildFailBoard(Node& safeArea) {
   board.failTextImage->color.a = 0;
   board.sizeTextSprites = Art().sizeBadges;
   board.sizeTextImage = &MakeSizeBadge(panel, {0, -230}, board.sizeTextSprites);
-  board.listButton = &MakeIconButton(root, "ListButton", -kButtonSpread, kListButton, Art().gridIcon, kListIcon);
-  board.retryButton = &MakeIconButton(root, "RetryButton", kButtonSpread, kGoButton, Art().retryIcon, kGoIcon);
+  board.listButton = &MakeIconButton(area, "ListButton", -kButtonSpread, kListButton, Art().gridIcon, kListIcon);
+  board.retryButton = &MakeIconButton(area, "RetryButton", kButtonSpread, kGoButton, Art().retryIcon, kGoIcon);
   AddEntrance(root, kPanelRest);
   root.SetActive(false);
   return board;
@@ -267,9 +284,10 @@ FailBoard& BuildFailBoard(Node& safeArea) {
 
 }  // namespace
 
-ResultBoards BuildResultBoards(engine::World& world, engine::Node& canvasSafeArea) {
-  SuccessBoard& success = BuildSuccessBoard(world, canvasSafeArea);
-  FailBoard& fail = BuildFailBoard(canvasSafeArea);
+ResultBoards BuildResultBoards(engine::World& world, engine::Node& canvasSafeArea, engine::Node* screen) {
+  BoardPlace place{screen ? *screen : canvasSafeArea, canvasSafeArea};
+  SuccessBoard& success = BuildSuccessBoard(world, place);
+  FailBoard& fail = BuildFailBoard(place);
   return {&success, &fail, ShowFunction(success.GetNode()), ShowFunction(fail.GetNode())};
 }
 

@@ -23,8 +23,10 @@ struct ResultBoards {
   std::function<void()> showFailBoard;
 };
 
-// Builds both boards under the canvas's safe area: a dimming backdrop, the panel that slides
-// in, the size badge, the picture, the texts and the buttons.
-ResultBoards BuildResultBoards(engine::World& world, engine::Node& canvasSafeArea);
+// Builds both boards: a dimming backdrop, the panel that slides in, the size badge, the picture,
+// the texts and the buttons. The panel and its buttons keep to the canvas's safe area; the
+// backdrop lies over `screen` (a node stretched over the whole screen, such as the canvas) when
+// one is given, so that it dims beyond a narrowed safe area too, else over the safe area.
+ResultBoards BuildResultBoards(engine::World& world, engine::Node& canvasSafeArea, engine::Node* screen = nullptr);
 
 }  // namespace pixeltale

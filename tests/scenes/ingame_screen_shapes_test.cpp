@@ -16,6 +16,7 @@
 #include "engine/render/text/world_label.h"
 #include "engine/ui/ui_rect.h"
 #include "game/board/board_screen_rects.h"
+#include "game/board/canvas_manager.h"
 #include "game/board/ingame_gestures.h"
 #include "game/puzzle/ingame.h"
 #include "game/state/preference_keys.h"
@@ -266,3 +267,33 @@ TEST(IngameScreenShapesFogTest, TheHintHazeCoversTheFittedBoard) {
 }
 
 }  // namespace
+
+// Where the safe area is narrowed (landscape and square screens), a result board's backdrop
+// still dims the whole screen, and its panel and buttons keep to the safe area.
+TEST(IngameScreenShapesResultBoardTest, TheBackdropCoversTheScreenAndThePanelKeepsToTheSafeArea) {
+  for (const Shape& shape : {kShapes[10], kShapes[6], kShapes[0]}) {
+    SCOPED_TRACE(shape.name);
+    OpenedPuzzle opened(1001, 0, "Main", shape.width, shape.height);
+    pixeltale::Ingame& ingame = *opened.ingame;
+    for (bool bSuccess : {true, false}) {
+      SCOPED_TRACE(bSuccess ? "success" : "failure");
+      (bSuccess ? ingame.showSuccessBoard : ingame.showFailBoard)();
+      opened.app.Frames(75);
+      engine::Node* board = opened.app.World().FindByName(bSuccess ? "SuccessBoard" : "FailBoard");
+      ASSERT_TRUE(board && board->Find("Backdrop") && board->Find("Area/Panel"));
+      engine::Rect backdrop = pixeltale::UiScreenRect(*board->Find("Backdrop")->GetComponent<engine::UiRect>());
+      EXPECT_NEAR(backdrop.x, 0, 1);
+      EXPECT_NEAR(backdrop.y, 0, 1);
+      EXPECT_NEAR(backdrop.XMax(), shape.width, 1);
+      EXPECT_NEAR(backdrop.YMax(), shape.height, 1);
+      engine::Rect safe = pixeltale::UiScreenRect(*ingame.canvasManager->safeArea);
+      for (const char* part : {"Area/Panel", bSuccess ? "Area/NextButton" : "Area/RetryButton", "Area/ListButton"}) {
+        engine::Rect rect = pixeltale::UiScreenRect(*board->Find(part)->GetComponent<engine::UiRect>());
+        EXPECT_GE(rect.x, safe.x) << part;
+        EXPECT_LE(rect.XMax(), safe.XMax()) << part;
+        EXPECT_GE(rect.y, safe.y) << part;
+      }
+      board->SetActive(false);
+    }
+  }
+}
