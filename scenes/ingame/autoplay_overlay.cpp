@@ -1,5 +1,8 @@
 #include "scenes/ingame/autoplay_overlay.h"
 
+#include <vector>
+
+#include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
@@ -23,6 +26,29 @@ constexpr engine::Color kFog = engine::Color::FromHex(0x8FB6E033);
 constexpr float kStopButtonSide = 150;
 constexpr float kRingSide = 190;
 constexpr float kRingThickness = 14;  // in the ring sprite's pixels, drawn at kRingSide
+
+// The undo and redo buttons stand where the stop button comes up, and take nothing while a
+// demonstration plays: the overlay puts them away while it is shown and back as they were.
+class HiddenUnderOverlay : public engine::Component {
+ public:
+  std::vector<engine::Handle<Node>> nodes;
+
+ protected:
+  void OnEnable() override {
+    bWasActive.clear();
+    for (auto& node : nodes) {
+      bWasActive.push_back(node && node->ActiveSelf());
+      if (node) node->SetActive(false);
+    }
+  }
+  void OnDisable() override {
+    for (size_t i = 0; i < nodes.size() && i < bWasActive.size(); ++i)
+      if (nodes[i] && bWasActive[i]) nodes[i]->SetActive(true);
+  }
+
+ private:
+  std::vector<bool> bWasActive;
+};
 
 void BuildHintBadge(Node& hintButton, Ingame& ingame) {
   if (Node* word = hintButton.Find("HintLabel"))
@@ -90,6 +116,9 @@ void BuildAutoPlayOverlay(Node& safeArea, Ingame& ingame) {
 
   BuildStopButton(overlay, ingame);
   overlay.SetActive(false);
+  auto& hidden = overlay.AddComponent<HiddenUnderOverlay>();
+  for (const char* name : {"UndoButton", "RedoButton"})
+    if (Node* control = safeArea.Find(name)) hidden.nodes.emplace_back(*control);
 }
 
 }  // namespace pixeltale

@@ -193,3 +193,21 @@ TEST_F(AutoPlayTest, AFullDemonstrationSolvesTheBoardAndOpensTheSuccessBoard) {
 }
 
 }  // namespace
+
+// The stop button comes up where undo and redo stand on a phone: they are put away while the
+// demonstration plays and come back when it stops.
+TEST_F(AutoPlayTest, UndoAndRedoMakeWayForTheStopButton) {
+  engine::Node* undo = puzzle.app.World().FindByName("UndoButton");
+  engine::Node* redo = puzzle.app.World().FindByName("RedoButton");
+  ASSERT_TRUE(undo && redo);
+  ingame.HintButtonEvent();
+  puzzle.app.Frames(2);
+  ASSERT_TRUE(IsOverlayShown());
+  EXPECT_FALSE(undo->ActiveInHierarchy());
+  EXPECT_FALSE(redo->ActiveInHierarchy());
+  ingame.AutoPlayStopButtonEvent();
+  for (int frame = 0; frame < 300 && IsOverlayShown(); ++frame) puzzle.app.Frames(1);
+  EXPECT_FALSE(IsOverlayShown());
+  EXPECT_TRUE(undo->ActiveInHierarchy());
+  EXPECT_TRUE(redo->ActiveInHierarchy());
+}
