@@ -24,6 +24,11 @@ class Image {
   Image& operator=(Image&& other) noexcept;
 
   static std::optional<Image> DecodePng(const std::string& bytes);
+  // The "Quite OK Image" format: lossless like PNG, a little larger, and several times quicker
+  // to decode, for the large pictures a scene decodes as it starts.
+  static std::optional<Image> DecodeQoi(const std::string& bytes);
+  // Whichever of the two the bytes begin like.
+  static std::optional<Image> Decode(const std::string& bytes);
   bool SavePng(const std::string& path) const;
   std::string EncodePng() const;
 

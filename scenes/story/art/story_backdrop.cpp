@@ -54,11 +54,13 @@ Backdrop BuildBackdrop(Node& parent, const std::string& scene, const engine::Res
   Node& root = parent.CreateChild("Backdrop");
   root.AddComponent<engine::SortingGroup>().sortingOrder = kBackdropSortingOrder;
   if (art.layers.empty()) BuildPlain(root, art);
+  std::vector<std::string> paths;
+  for (const LayerArt& layer : art.layers) paths.push_back(layer.image);
+  const std::vector<std::shared_ptr<engine::Image>> images = LoadStoryImages(resources, paths);
   for (size_t i = 0; i < art.layers.size(); ++i) {
     const LayerArt& layer = art.layers[i];
     auto& renderer = AddLayerNode(root, layer.name, layer.centre, static_cast<int>(i));
-    if (auto image = LoadStoryImage(resources, layer.image))
-      renderer.sprite = engine::Sprite::FromImage(image, layer.pixelsPerUnit);
+    if (images[i]) renderer.sprite = engine::Sprite::FromImage(images[i], layer.pixelsPerUnit);
     if (layer.parallax != 0) {
       auto& parallax = renderer.GetNode().AddComponent<ParallaxLayer>();
       parallax.home = layer.centre;
