@@ -93,8 +93,11 @@ TEST_P(HubPanelsLayoutTest, StoryMenuCardsKeepClearOfEachOtherAndKeepTheirMarksI
       const engine::Rect area = ScreenRect(*card);
       for (const engine::Rect& other : fixed) EXPECT_FALSE(area.Overlaps(other)) << Describe(area) << " " << Describe(other);
       for (const engine::Rect& other : cards) EXPECT_FALSE(area.Overlaps(other));
-      for (const char* mark : {"NewMarker", "Caption", "Number", "Icon"})
-        if (const engine::Node* part = card->Find(mark)) EXPECT_TRUE(Inside(ScreenRect(*part), area)) << mark;
+      for (const char* mark : {"NewMarker", "Caption", "Number", "Icon"}) {
+        if (const engine::Node* part = card->Find(mark)) {
+          EXPECT_TRUE(Inside(ScreenRect(*part), area)) << mark;
+        }
+      }
       cards.push_back(area);
     }
     EXPECT_EQ(cards.size(), page == 0 ? 8u : 7u);
@@ -121,8 +124,8 @@ TEST_P(HubPanelsLayoutTest, JourneyCardHoldsItsIconTitleAndSizeButtons) {
 
 INSTANTIATE_TEST_SUITE_P(PhoneSquareAndLandscape, HubPanelsLayoutTest,
                          ::testing::Values(Screen{1080, 1920}, Screen{1080, 1080}, Screen{2048, 1536}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& screen) {
+                           return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
                          });
 
 }  // namespace
