@@ -200,7 +200,8 @@ std::shared_ptr<engine::Image> PadSideIcon(int side, bool bRight, Color color) {
     Paint(*image,
           [=](Vec2 p) { return std::abs(Box(p, centre, half, s * 0.08f)) - w; },
           color);
-    float padX = centre.x + (bRight ? 1 : -1) * s * 0.1f, padY = s * 0.3f, arm = s * 0.05f, reach = s * 0.12f;
+    // Small and well off the middle, so that the left and the right choice tell apart at a glance.
+    float padX = centre.x + (bRight ? 1 : -1) * s * 0.12f, padY = s * 0.29f, arm = s * 0.04f, reach = s * 0.085f;
     Paint(*image,
           [=](Vec2 p) {
             return std::min(Box(p, {padX, padY}, {arm, reach}, arm * 0.5f), Box(p, {padX, padY}, {reach, arm}, arm * 0.5f));

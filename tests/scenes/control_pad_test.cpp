@@ -12,6 +12,7 @@
 #include "game/board/ingame_gestures.h"
 #include "game/puzzle/ingame.h"
 #include "game/state/preference_keys.h"
+#include "scenes/ingame/control_pad_art.h"
 #include "tests/support/opened_puzzle.h"
 
 namespace {
@@ -193,3 +194,22 @@ TEST(ControlPadTest, ThePadAndTheGlassExcludeEachOther) {
 }
 
 }  // namespace
+
+// The option panel's two side choices tell apart at a glance: inside the phone's outline,
+// which both share, the pads drawn towards either side stand clear of each other.
+TEST(ControlPadArtTest, TheSideChoicesDrawThePadsApart) {
+  constexpr int kSide = 96;
+  auto left = pixeltale::art::PadSideIcon(kSide, false, engine::Color::White());
+  auto right = pixeltale::art::PadSideIcon(kSide, true, engine::Color::White());
+  int shared = 0, leftInside = 0, rightInside = 0;
+  for (int y = kSide * 17 / 100; y < kSide * 80 / 100; ++y)
+    for (int x = kSide * 30 / 100; x < kSide * 70 / 100; ++x) {
+      bool bLeft = left->GetPixel(x, y).a > 0, bRight = right->GetPixel(x, y).a > 0;
+      shared += bLeft && bRight;
+      leftInside += bLeft && x < kSide / 2;
+      rightInside += bRight && x >= kSide / 2;
+    }
+  EXPECT_EQ(shared, 0);
+  EXPECT_GT(leftInside, 0);
+  EXPECT_GT(rightInside, 0);
+}
