@@ -3,6 +3,7 @@
 #include "engine/core/node.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_rect.h"
 #include "game/ui/tweens.h"
@@ -41,6 +42,15 @@ void CollisionFade::Show(bool bFaded, float seconds) {
       tweens::FadeAlpha(GetWorld(), *graphic, bFaded ? kFadedAlpha : 1, seconds);
     else
       graphic->color.a = bFaded ? kFadedAlpha : 1;
+  }
+  if (engine::CanvasGroup* faded = group.Get()) {
+    GetWorld().GetTweens().Kill(*faded);
+    const float alpha = bFaded ? kFadedAlpha : 1;
+    if (seconds > 0)
+      GetWorld().GetTweens().To<float>(
+          *faded, [faded] { return faded->alpha; }, [faded](float v) { faded->alpha = v; }, alpha, seconds);
+    else
+      faded->alpha = alpha;
   }
   if (hintButton) hintButton->bInteractable = !bFaded;
 }

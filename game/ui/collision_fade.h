@@ -8,6 +8,7 @@
 
 namespace engine {
 class Button;
+class CanvasGroup;
 class UiGraphic;
 }  // namespace engine
 
@@ -23,6 +24,8 @@ class CollisionFade : public engine::Behaviour, public engine::TriggerListener {
   static constexpr float kFadeSeconds = 0.1f;
 
   std::vector<engine::Handle<engine::UiGraphic>> graphics;
+  // Faded as a whole instead, for a part whose own graphics are animated by someone else.
+  engine::Handle<engine::CanvasGroup> group;
   engine::Handle<engine::Button> hintButton;
 
   void OnTriggerEnter(engine::BoxCollider& other) override;

@@ -6,6 +6,7 @@
 #include "engine/render/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_graphic.h"
 #include "game/board/board_screen_rects.h"
 #include "game/puzzle/ingame.h"
@@ -43,6 +44,11 @@ class BoardShadow : public engine::Behaviour {
   }
 };
 
+CollisionFade& AddFade(engine::Node& control) {
+  control.AddComponent<engine::BoxCollider>().bIsTrigger = true;
+  return control.AddComponent<CollisionFade>();
+}
+
 }  // namespace
 
 void TrackBoardForFades(engine::World& world, Ingame& ingame, engine::Camera& uiCamera) {
@@ -55,10 +61,14 @@ void TrackBoardForFades(engine::World& world, Ingame& ingame, engine::Camera& ui
 }
 
 void FadeUnderBoard(engine::Node& control, engine::Button* hint) {
-  control.AddComponent<engine::BoxCollider>().bIsTrigger = true;
-  auto& fade = control.AddComponent<CollisionFade>();
+  auto& fade = AddFade(control);
   CollectOpaque(control, fade);
   fade.hintButton = hint;
+}
+
+void FadeWholeUnderBoard(engine::Node& control) {
+  auto* group = control.GetComponent<engine::CanvasGroup>();
+  AddFade(control).group = group ? group : &control.AddComponent<engine::CanvasGroup>();
 }
 
 }  // namespace pixeltale

@@ -14,6 +14,9 @@ class Ingame;
 // Lets the zoomed board show through `control` while it lies under it: the control's opaque
 // graphics fade to half, and `hint`, when given, takes no presses meanwhile.
 void FadeUnderBoard(engine::Node& control, engine::Button* hint);
+// The same for a control faded as a whole through a canvas group, whose own graphics others
+// animate (the lives heart beats and breaks).
+void FadeWholeUnderBoard(engine::Node& control);
 // The board as the fades see it: a box in the interface camera's world over the board's screen
 // rectangle. The board itself lies in the main camera's world, which the screen fit moves away
 // from the interface's, so its own box cannot be compared with the controls'.

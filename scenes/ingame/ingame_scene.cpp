@@ -349,6 +349,7 @@ void BuildIngameScene(engine::World& world) {
     ingame.layoutControls.emplace_back(control->GetComponent<engine::UiRect>());
   for (Node* control : {&hintButton, &fillPen.GetNode(), &crossPen.GetNode(), &undoButton, &redoButton})
     FadeUnderBoard(*control, control == &hintButton ? hintButton.GetComponent<engine::Button>() : nullptr);
+  FadeWholeUnderBoard(heartNode);
   TrackBoardForFades(world, ingame, uiCamera);
   // Over the whole screen, so that its backdrop dims what lies beyond a narrow safe area too.
   BuildIngameOptionPanel(canvasNode, ingame);

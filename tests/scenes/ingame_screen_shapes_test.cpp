@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/render/text/world_label.h"
 #include "engine/ui/ui_rect.h"
 #include "game/board/board_screen_rects.h"
@@ -20,6 +21,7 @@
 #include "game/board/ingame_gestures.h"
 #include "game/puzzle/ingame.h"
 #include "game/state/preference_keys.h"
+#include "game/ui/collision_fade.h"
 #include "engine/core/math.h"
 #include "tests/support/case_names.h"
 #include "tests/support/opened_puzzle.h"
@@ -219,20 +221,26 @@ TEST(IngameZoomedCluesTest, LongRowCluesStayOnScreenAndShortOnesGrow) {
     EXPECT_LE(pixeltale::ClueScreenRect(ingame, *label).YMax(), 1920.0f) << "column \"" << label->text << "\"";
 }
 
-// The controls at the foot fade, and the hint takes no press, only while the zoomed board lies
-// under them, on a screen whose fit moved the board's camera away from the interface's.
+// The controls at the foot and the lives heart fade, and the hint takes no press, only while
+// the zoomed board lies under them, on a screen whose fit moved the board's camera away from
+// the interface's.
 TEST(IngameZoomedCluesTest, TheHintFadesOnlyWhileTheZoomedBoardLiesUnderIt) {
   OpenedPuzzle opened(3001, 0, "Main", 1536, 2048);
   pixeltale::Ingame& ingame = *opened.ingame;
   auto* hint = ingame.hintButton->GetNode().GetComponent<engine::Button>();
-  opened.app.Frames(2);
+  auto* heart = ingame.heart->GetNode().GetComponent<engine::CanvasGroup>();
+  ASSERT_TRUE(heart);
+  opened.app.Frames(12);
   EXPECT_TRUE(hint->bInteractable);
+  EXPECT_FLOAT_EQ(heart->alpha, 1);
   pixeltale::ZoomBoardAbout(ingame, 3, ingame.pixelTileRenderer->WorldBounds().Center(), {0, 0});
-  opened.app.Frames(2);
+  opened.app.Frames(10);
   EXPECT_FALSE(hint->bInteractable);
+  EXPECT_FLOAT_EQ(heart->alpha, pixeltale::CollisionFade::kFadedAlpha);
   pixeltale::ZoomBoardAbout(ingame, 1, ingame.pixelTileRenderer->WorldBounds().Center(), {0, 0});
-  opened.app.Frames(2);
+  opened.app.Frames(10);
   EXPECT_TRUE(hint->bInteractable);
+  EXPECT_FLOAT_EQ(heart->alpha, 1);
 }
 
 // A desktop window resized while a zoomed puzzle is open: the board is framed anew for each
