@@ -91,16 +91,18 @@ void RegisterClueTag(engine::World& world, const char* name, std::shared_ptr<eng
 // Clue labels, lines and guide numbers are spawned per puzzle size from these templates.
 void RegisterBoardTemplates(engine::World& world) {
   auto pixel = art::SolidPixel();
-  auto rowStrip = engine::ShapeSprites::RoundedRect(64, 20, 6).sprite.image;
+  // Row strips run twice as far, so that they still reach the screen's left edge beside the
+  // small board of a wide landscape screen.
+  auto rowStrip = engine::ShapeSprites::RoundedRect(128, 20, 6).sprite.image;
   auto columnStrip = engine::ShapeSprites::RoundedRect(20, 64, 6).sprite.image;
   world.Templates().Register("BoardLine", [pixel](engine::World& w, Node* parent) -> Node& {
     Node& line = w.CreateNode("Line", parent);
     line.AddComponent<engine::SpriteRenderer>().sprite = engine::Sprite::FromImage(pixel, 100);
     return line;
   });
-  // Row clues reach left from the board, column clues up; each strip is 64 image pixels stretched
-  // to 400 label pixels along the clue, 20 across it, rounded at the end against the board.
-  RegisterClueTag(world, "RowTag", rowStrip, {0, 0, 64, 20}, {1, 0.5f}, {1, 0.16f}, {-1.99f, 0}, {390, 20},
+  // Row clues reach left from the board, column clues up; every 64 image pixels of a strip stand
+  // for 400 label pixels along the clue, 20 across it, rounded at the end against the board.
+  RegisterClueTag(world, "RowTag", rowStrip, {0, 0, 128, 20}, {1, 0.5f}, {1, 0.16f}, {-1.99f, 0}, {390, 20},
                   engine::TextAlignment::MiddleRight);
   RegisterClueTag(world, "ColumnTag", columnStrip, {0, 0, 20, 64}, {0.5f, 0}, {0.16f, 1}, {0, 1.99f}, {20, 390},
                   engine::TextAlignment::LowerCenter);

@@ -10,6 +10,7 @@
 #include "engine/core/node.h"
 #include "engine/core/services.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -302,6 +303,28 @@ TEST(IngameScreenShapesResultBoardTest, TheBackdropCoversTheScreenAndThePanelKee
         EXPECT_GE(rect.y, safe.y) << part;
       }
       board->SetActive(false);
+    }
+  }
+}
+
+// The row clues' strips run from the board to the screen's left edge, beside the small board of
+// a wide landscape screen as on a phone.
+TEST(IngameScreenShapesStripTest, RowStripsReachTheLeftEdgeOfTheScreen) {
+  for (const Shape& shape : {Shape{"landscape_20_9", 2400, 1080}, kShapes[1]}) {
+    for (int key : {1001, 3001}) {
+      SCOPED_TRACE(std::string(shape.name) + " " + std::to_string(key));
+      OpenedPuzzle opened(key, 0, "Main", shape.width, shape.height);
+      pixeltale::Ingame& ingame = *opened.ingame;
+      opened.app.Frames(2);
+      ASSERT_TRUE(ingame.horizontalTags && ingame.mainCamera);
+      engine::Node& tags = *ingame.horizontalTags;
+      ASSERT_EQ(tags.ChildCount(), ingame.Size());
+      for (int i = 0; i < tags.ChildCount(); ++i) {
+        engine::Node* back = tags.Child(i)->Find("Back");
+        ASSERT_TRUE(back && back->GetComponent<engine::SpriteRenderer>());
+        engine::Rect strip = back->GetComponent<engine::SpriteRenderer>()->WorldBounds();
+        EXPECT_LE(ingame.mainCamera->WorldToScreenPoint({strip.x, strip.Center().y}).x, 0) << "row " << i;
+      }
     }
   }
 }
