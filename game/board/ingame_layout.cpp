@@ -144,18 +144,28 @@ void Ingame::CreateGuideNumbers() {
 void Ingame::SetGuideNumberPos() {
   bool bHome = pixelTileRenderer->GetNode().LocalScale().x == 1;
   engine::Rect bounds = FillBounds();
+  const float textScale = ScreenTextScale();
   for (size_t i = 0; i < verticalGuideNumberList.size(); ++i) {
     engine::Node* guide = verticalGuideNumberList[i].Get();
     guide->SetActive(!bHome);
     float k = static_cast<float>(i + 1);
-    if (!bHome) guide->SetPosition({bounds.x + delTileSize * 5 * k, cornerMax.y - 0.1f, 0});
+    if (bHome) continue;
+    guide->SetPosition({bounds.x + delTileSize * 5 * k, cornerMax.y - 0.1f * textScale, 0});
+    guide->SetLocalScale(textScale);
   }
   for (size_t i = 0; i < horizontalGuideNumberList.size(); ++i) {
     engine::Node* guide = horizontalGuideNumberList[i].Get();
     guide->SetActive(!bHome);
     float k = static_cast<float>(i + 1);
-    if (!bHome) guide->SetPosition({cornerMin.x + 0.1f, bounds.YMax() - delTileSize * 5 * k, 0});
+    if (bHome) continue;
+    guide->SetPosition({cornerMin.x + 0.1f * textScale, bounds.YMax() - delTileSize * 5 * k, 0});
+    guide->SetLocalScale(textScale);
   }
+}
+
+float Ingame::ScreenTextScale() const {
+  constexpr float kPhoneOrthographicSize = 5;
+  return mainCamera ? mainCamera->orthographicSize / kPhoneOrthographicSize : 1;
 }
 
 float Ingame::HomeTagScale() const {

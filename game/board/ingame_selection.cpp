@@ -86,6 +86,7 @@ void Ingame::PlaceCounter(engine::Vec2 at, int length) {
   if (!areaCount) return;
   areaCount->SetActive(true);
   areaCount->SetPosition({at, 0});
+  areaCount->SetLocalScale(ScreenTextScale());
   if (auto* text = areaCount->GetComponentInChildren<engine::WorldLabel>(true)) text->text = std::to_string(length);
 }
 

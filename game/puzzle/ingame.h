@@ -382,6 +382,9 @@ class Ingame : public UIAutoAdjust {
   float BottomReserveWorldY() const;
   float TagScale() const;
   float HomeTagScale() const;
+  // The scale that keeps the board's world-sized texts (guide numbers, the run counter) as large
+  // on screen as under the phone's camera, however far the screen fit widened the camera.
+  float ScreenTextScale() const;
   // Pixels per canvas unit of the scene's interface.
   float CanvasScale() const;
   void SetMainCameraView(float orthographicSize, engine::Vec2 position);
