@@ -105,6 +105,11 @@ void BuildAutoPlayOverlay(Node& safeArea, Ingame& ingame) {
   Node& overlay = safeArea.CreateChild("AutoPlayMask");
   ui::AddRect(overlay, {0.5f, 0.5f}, {0, 0}, {10, 10}).Stretch();
   ingame.autoPlayMask = &overlay.AddComponent<engine::CanvasGroup>();
+  // Clear but opaque to touches: while the demonstration plays only its stop button answers, not
+  // the pens, the hint or the back button beneath.
+  Node& shield = overlay.CreateChild("Shield");
+  shield.AddComponent<engine::UiRect>().Stretch();
+  shield.AddComponent<engine::UiImage>().color = engine::Color::White().WithAlpha(0);
 
   // A soft blue haze: the board stays readable while it is plainly not the player's turn.
   Node& fog = overlay.CreateChild("Fog");

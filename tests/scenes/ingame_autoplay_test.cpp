@@ -7,6 +7,10 @@
 #include "engine/core/services.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_rect.h"
+#include "game/board/board_screen_rects.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "game/puzzle/ingame.h"
@@ -195,19 +199,33 @@ TEST_F(AutoPlayTest, AFullDemonstrationSolvesTheBoardAndOpensTheSuccessBoard) {
 }  // namespace
 
 // The stop button comes up where undo and redo stand on a phone: they are put away while the
-// demonstration plays and come back when it stops.
-TEST_F(AutoPlayTest, UndoAndRedoMakeWayForTheStopButton) {
-  engine::Node* undo = puzzle.app.World().FindByName("UndoButton");
-  engine::Node* redo = puzzle.app.World().FindByName("RedoButton");
-  ASSERT_TRUE(undo && redo);
+// demonstration plays and come back when it stops. Meanwhile only the stop button answers a
+// touch: the pens, the hint and the back button lie under the overlay.
+TEST_F(AutoPlayTest, OnlyTheStopButtonAnswersAndUndoAndRedoMakeWayForIt) {
+  engine::World& world = puzzle.app.World();
+  engine::Node* undo = world.FindByName("UndoButton");
+  engine::Node* redo = world.FindByName("RedoButton");
+  ASSERT_TRUE(undo && redo && ingame.autoPlayStopButton);
+  auto topmostIsIn = [&](const char* control, engine::Node& under) {
+    engine::Node* node = world.FindByName(control);
+    if (!node) return false;
+    engine::Vec2 centre = pixeltale::UiScreenRect(*node->GetComponent<engine::UiRect>()).Center();
+    engine::UiGraphic* hit = engine::EventSystem::Of(world).RaycastAt(centre);
+    return hit && (&hit->GetNode() == &under || hit->GetNode().IsDescendantOf(under));
+  };
   ingame.HintButtonEvent();
-  puzzle.app.Frames(2);
+  puzzle.app.Frames(40);
   ASSERT_TRUE(IsOverlayShown());
   EXPECT_FALSE(undo->ActiveInHierarchy());
   EXPECT_FALSE(redo->ActiveInHierarchy());
+  for (const char* control : {"BackButton", "FillPen", "CrossPen", "HintButton"})
+    EXPECT_FALSE(topmostIsIn(control, *world.FindByName(control))) << control << " answers during the demonstration";
+  EXPECT_TRUE(topmostIsIn("AutoPlayStopButton", ingame.autoPlayStopButton->GetNode()));
+
   ingame.AutoPlayStopButtonEvent();
   for (int frame = 0; frame < 300 && IsOverlayShown(); ++frame) puzzle.app.Frames(1);
   EXPECT_FALSE(IsOverlayShown());
   EXPECT_TRUE(undo->ActiveInHierarchy());
   EXPECT_TRUE(redo->ActiveInHierarchy());
+  EXPECT_TRUE(topmostIsIn("BackButton", *world.FindByName("BackButton")));
 }
