@@ -66,7 +66,12 @@ void HoldAtHomeScale(Ingame& ingame, const BoardPointer& pointer, engine::Vec2 w
       if (pointer.bStylus) ShowPenCancel(ingame);
       ApplyDirectionRule(ingame, true);
       break;
-    case DragMode::None: StartSelection(ingame); break;
+    case DragMode::None:
+      StartSelection(ingame);
+      // A quick stroke may be cells away from its press by its first hold frame; its run still
+      // starts where the finger came down, rather than being one cell where it has got to.
+      if (ingame.currentTouchIndexOnBoard != ingame.initialTouchIndexOnBoard) ApplyDirectionRule(ingame, false);
+      break;
     case DragMode::TileMove: break;
   }
 }

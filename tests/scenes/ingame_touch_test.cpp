@@ -131,6 +131,7 @@ TEST_F(IngameTouchTest, DragFollowsTheAxisRuleAndMarksTheRunOnRelease) {
     std::vector<Vec2> path;  // the press, then the cells the finger moves through
     MouseDirection direction;
     CellSet marked;
+    bool bFirstHoldAtThePress = true;  // false: a quick stroke, already elsewhere by then
   };
   const std::vector<Case> cases = {
       {"a diagonal first step is horizontal, whatever the height after it",
@@ -149,12 +150,17 @@ TEST_F(IngameTouchTest, DragFollowsTheAxisRuleAndMarksTheRunOnRelease) {
        {{3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 4}, {8, 4}, {9, 4}}},
       {"released in the frame that fixes the axis", {{4, 4}, {6, 4}}, MouseDirection::Right, {{4, 4}, {5, 4}, {6, 4}}},
       {"a wiggle over the corner and back marks the start cell", {{4, 4}, {5, 5}, {4, 5}}, MouseDirection::None, {{4, 4}}},
+      {"a quick stroke three cells on by its first hold frame marks from the press",
+       {{4, 4}, {7, 4}},
+       MouseDirection::Right,
+       {{4, 4}, {5, 4}, {6, 4}, {7, 4}},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Open(1001);
     Down(Cell(c.path[0].x, c.path[0].y));
-    Move(Cell(c.path[0].x, c.path[0].y));  // the first hold frame starts the selection
+    if (c.bFirstHoldAtThePress) Move(Cell(c.path[0].x, c.path[0].y));  // the first hold frame starts the selection
     for (size_t i = 1; i < c.path.size(); ++i) Move(Cell(c.path[i].x, c.path[i].y));
     EXPECT_EQ(ingame->dragMode, DragMode::FillTile);
     EXPECT_EQ(ingame->mouseDirection, c.direction);
