@@ -1,7 +1,8 @@
+#include "engine/render/image.h"
+
 #include <cstring>
 
 #include "engine/core/log.h"
-#include "engine/render/image.h"
 
 namespace engine {
 
