@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_scaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -13,6 +14,11 @@ float CanvasScaleFactor(Vec2 screen, Vec2 reference, float match) {
   float logWidth = std::log(screen.x / reference.x);
   float logHeight = std::log(screen.y / reference.y);
   return std::exp(Lerp(logWidth, logHeight, std::clamp(match, 0.0f, 1.0f)));
+}
+
+float ShortSideScaleFactor(Vec2 screen, Vec2 reference) {
+  if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
+  return std::min(screen.x, screen.y) / std::min(reference.x, reference.y);
 }
 
 void CanvasScaler::SetReferenceResolution(Vec2 value) {
@@ -29,10 +35,17 @@ void CanvasScaler::SetMatch(float value) {
   RefreshCanvas();
 }
 
+void CanvasScaler::SetMatchShortSide(bool value) {
+  bMatchShortSide = value;
+  RefreshCanvas();
+}
+
 float CanvasScaler::ScaleFactor() const {
   const Canvas* canvas = GetNode().GetComponent<Canvas>();
   Rect area = canvas ? canvas->ScreenArea() : Rect{};
-  return CanvasScaleFactor({area.width, area.height}, referenceResolution, match);
+  Vec2 screen{area.width, area.height};
+  return bMatchShortSide ? ShortSideScaleFactor(screen, referenceResolution)
+                         : CanvasScaleFactor(screen, referenceResolution, match);
 }
 
 void CanvasScaler::RefreshCanvas() {

@@ -31,7 +31,9 @@ NotEnoughHint& BuildNotEnoughHint(engine::World& world, Ingame& ingame) {
   // Its own canvas, so that the backdrop covers the whole screen beyond the puzzle's safe area.
   engine::Node& root = world.CreateNode("NotEnoughHintCanvas");
   root.AddComponent<engine::Canvas>().sortingOrder = kSortingOrder;
-  root.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1080, 1920});
+  auto& scaler = root.AddComponent<engine::CanvasScaler>();
+  scaler.SetReferenceResolution({1080, 1920});
+  scaler.SetMatchShortSide(true);
   const engine::Vec2 size{860, 720};
   menus::PopupShell shell = menus::MakePopupShell(root, "NotEnoughHint", size);
   // Hidden before the controller exists, so that it prepares its button only when opened.

@@ -26,7 +26,9 @@ engine::Node& BuildReviewPopup(engine::World& world, engine::Node* parent) {
   engine::Node& root = world.CreateNode(StoreReviewPrompt::kTemplateName, parent);
   auto& canvas = root.AddComponent<engine::Canvas>();
   canvas.sortingOrder = kReviewSortingOrder;
-  root.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1080, 1920});
+  auto& scaler = root.AddComponent<engine::CanvasScaler>();
+  scaler.SetReferenceResolution({1080, 1920});
+  scaler.SetMatchShortSide(true);
 
   const engine::Vec2 size{860, 760};
   menus::PopupShell shell = menus::MakePopupShell(root, "Popup", size);
