@@ -98,11 +98,13 @@ void LargePuzzle(benchmark::State& state, Solve solve) {
     solve(clues, knowledge);
     benchmark::DoNotOptimize(knowledge.At(0, 0));
   }
-  state.counters["line_solves"] = lineSolves;
+  if (lineSolves > 0) state.counters["line_solves"] = lineSolves;
 }
 
+// With its default routine, which takes the planner's lines as bit sets; a counting routine would be
+// handed cells one by one and measure that path instead, so the planner reports no line solves.
 void PlanLarge(const BoardClues& clues, KnowledgeGrid& knowledge) {
-  benchmark::DoNotOptimize(PlanSolveSteps(clues, knowledge, CountedLineRoutine).size());
+  benchmark::DoNotOptimize(PlanSolveSteps(clues, knowledge).size());
 }
 
 template <typename MakePicture>

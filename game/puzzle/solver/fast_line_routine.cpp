@@ -52,27 +52,37 @@ Bits SpreadTowardsStart(Bits reached, const LineCells<Bits>& cells) {
   return reached;
 }
 
-// Starts from which blockLength cells may all be filled, found by doubling the run length checked.
+// Grows a property of one cell to one of blockLength cells by doubling: join(bits, step) combines bits
+// with themselves step cells along, step at most the length already reached. Blocks of up to 4 cells,
+// most of them, take the same two rounds whatever their length (a round may join by 0, which changes
+// nothing), so the varying lengths of a clue's blocks cost few mispredicted loop exits.
+template <typename Bits, typename Join>
+Bits Doubled(Bits bits, int blockLength, Join join) {
+  int reached = 1;
+  // Written out twice: the compiler keeps the first rounds free of branches only as a loop of its own.
+  for (int round = 0; round < 2; ++round) {
+    const int step = std::min(reached, blockLength - reached);
+    bits = join(bits, step);
+    reached += step;
+  }
+  while (reached < blockLength) {
+    const int step = std::min(reached, blockLength - reached);
+    bits = join(bits, step);
+    reached += step;
+  }
+  return bits;
+}
+
+// Starts from which blockLength cells may all be filled.
 template <typename Bits>
 Bits FillableStarts(const LineCells<Bits>& cells, int blockLength) {
-  Bits starts = cells.fillable;
-  for (int checked = 1; checked < blockLength;) {
-    const int step = std::min(checked, blockLength - checked);
-    starts &= starts >> step;
-    checked += step;
-  }
-  return starts;
+  return Doubled(cells.fillable, blockLength, [](Bits starts, int step) { return starts & (starts >> step); });
 }
 
 // The cells a block of blockLength cells covers from any of the starts.
 template <typename Bits>
 Bits CoveredCells(Bits starts, int blockLength) {
-  for (int covered = 1; covered < blockLength;) {
-    const int step = std::min(covered, blockLength - covered);
-    starts |= starts << step;
-    covered += step;
-  }
-  return starts;
+  return Doubled(starts, blockLength, [](Bits covered, int step) { return covered | (covered << step); });
 }
 
 // Without a fitting arrangement nothing can be said about any position; the known-filled cells still
@@ -90,12 +100,19 @@ struct BlockScratch {
   std::span<int> lastStarts;
 };
 
+// What every consistent arrangement agrees on; both empty when none fits.
 template <typename Bits>
-int SolveWithBits(std::span<const int> blocks, std::span<const std::uint8_t> line, std::span<int> m,
-                  const BlockScratch<Bits>& scratch) {
+struct Deductions {
+  Bits alwaysFilled;
+  Bits alwaysEmpty;
+  bool bFits = false;
+};
+
+// lastStarts receives each block's latest start when it is not empty.
+template <typename Bits>
+Deductions<Bits> Deduce(std::span<const int> blocks, const LineCells<Bits>& cells, const BlockScratch<Bits>& scratch) {
   const int k = static_cast<int>(blocks.size());
-  const int length = static_cast<int>(line.size());
-  const LineCells<Bits> cells = ReadCells<Bits>(line);
+  const int length = cells.width - 1;
   const std::span<Bits> fits = scratch.fits;
   const std::span<Bits> tails = scratch.tails;
 
@@ -108,7 +125,7 @@ int SolveWithBits(std::span<const int> blocks, std::span<const std::uint8_t> lin
     fits[j] = FillableStarts(cells, blocks[j]) & (ends >> blocks[j]);
     tails[j] = SpreadTowardsStart(fits[j], cells);
   }
-  if (!tails[0].Test(0)) return NoArrangement(line, m);
+  if (!tails[0].Test(0)) return {Bits(cells.width), Bits(cells.width), false};
 
   // heads: positions p such that blocks 0 .. j - 1 fit into the cells before p. Keeping only starts that
   // the later blocks can complete loses nothing: any cell left empty there is empty in a full arrangement.
@@ -120,23 +137,39 @@ int SolveWithBits(std::span<const int> blocks, std::span<const std::uint8_t> lin
   for (int j = 0; j < k; ++j) {
     const Bits starts = (j == 0 ? heads : (heads & cells.emptiable) << 1) & fits[j];
     canBeFilled |= CoveredCells(starts, blocks[j]);
-    scratch.lastStarts[j] = starts.Highest();
+    if (!scratch.lastStarts.empty()) scratch.lastStarts[j] = starts.Highest();
     heads = SpreadTowardsEnd(starts << blocks[j], cells);
     canBeEmpty |= heads & (tails[j + 1] >> 1);
   }
   canBeEmpty &= cells.emptiable;
+  return {canBeFilled & ~canBeEmpty, canBeEmpty & ~canBeFilled, true};
+}
 
-  const Bits alwaysFilled = canBeFilled & ~canBeEmpty;
-  const Bits alwaysEmpty = canBeEmpty & ~canBeFilled;
-  for (int p = 0; p < length; ++p) m[p] = alwaysEmpty.Test(p) ? LineAlwaysEmpty : LineUndetermined;
+template <typename Bits>
+int SolveWithBits(std::span<const int> blocks, std::span<const std::uint8_t> line, std::span<int> m,
+                  const BlockScratch<Bits>& scratch) {
+  const int length = static_cast<int>(line.size());
+  const Deductions<Bits> deductions = Deduce(blocks, ReadCells<Bits>(line), scratch);
+  if (!deductions.bFits) return NoArrangement(line, m);
+
+  for (int p = 0; p < length; ++p) m[p] = deductions.alwaysEmpty.Test(p) ? LineAlwaysEmpty : LineUndetermined;
   // The latest start of every block, taken together, is itself a consistent arrangement (the block-wise
   // latest of two consistent arrangements is one), so it is the last one the enumeration visits.
-  for (int j = 0; j < k; ++j) {
+  for (int j = 0; j < static_cast<int>(blocks.size()); ++j) {
     for (int p = scratch.lastStarts[j]; p < scratch.lastStarts[j] + blocks[j]; ++p) {
-      m[p] = alwaysFilled.Test(p) ? j : m[p];  // a select, not a branch on the cells
+      m[p] = deductions.alwaysFilled.Test(p) ? j : m[p];  // a select, not a branch on the cells
     }
   }
-  return alwaysFilled.Count();
+  return deductions.alwaysFilled.Count();
+}
+
+template <typename Bits>
+bool DeduceWords(std::span<const int> blocks, int length, const LineWords& line, const BlockScratch<Bits>& scratch) {
+  const LineCells<Bits> cells{length + 1, Bits::FromWords(line.fillable), Bits::FromWords(line.emptiable)};
+  const Deductions<Bits> deductions = Deduce(blocks, cells, {scratch.fits, scratch.tails, {}});
+  deductions.alwaysFilled.ToWords(line.alwaysFilled);
+  deductions.alwaysEmpty.ToWords(line.alwaysEmpty);
+  return deductions.bFits;
 }
 
 // The clue's blocks, everything before its first 0, without copying them.
@@ -144,47 +177,58 @@ std::span<const int> BlocksOf(const Clue& clue) {
   return {clue.data(), static_cast<std::size_t>(std::find(clue.begin(), clue.end(), 0) - clue.begin())};
 }
 
-bool BlocksFitLength(std::span<const int> blocks, int length) {
-  const long long gaps = std::max(static_cast<long long>(blocks.size()) - 1, 0LL);
-  return std::accumulate(blocks.begin(), blocks.end(), 0LL) + gaps <= length;
-}
-
 // Lines past one word: the masks are kept from call to call (every one is written before it is
 // read), so once a thread has solved its longest line, solving lines allocates nothing.
 template <typename Bits>
-int SolveWide(std::span<const int> blocks, std::span<const std::uint8_t> line, std::span<int> m) {
-  const std::size_t k = blocks.size();
+BlockScratch<Bits> KeptScratch(std::size_t k) {
   thread_local std::vector<Bits> fits;
   thread_local std::vector<Bits> tails;
   thread_local std::vector<int> lastStarts;
   fits.resize(k + 1);
   tails.resize(k + 1);
   lastStarts.resize(k);
-  return SolveWithBits<Bits>(blocks, line, m, {fits, tails, lastStarts});
+  return {fits, tails, lastStarts};
 }
+
+static_assert(MaxFastLineLength < WideBits<16>::Capacity, "the widest bit set holds the longest line and its end");
 
 // k blocks need 2k - 1 cells, so a line that fits one word holds at most this many.
 constexpr int MaxWordBlocks = WordBits::Capacity / 2;
 
+// Calls solve with scratch space of the narrowest bit set that holds a line of length cells and its end.
+template <typename Solve>
+auto WithScratchFor(std::span<const int> blocks, int length, Solve&& solve) {
+  if (length < WordBits::Capacity) {
+    std::array<WordBits, MaxWordBlocks + 1> fits;
+    std::array<WordBits, MaxWordBlocks + 1> tails;
+    std::array<int, MaxWordBlocks> lastStarts;
+    return solve(BlockScratch<WordBits>{{fits.data(), blocks.size() + 1}, {tails.data(), blocks.size() + 1},
+                                        {lastStarts.data(), blocks.size()}});
+  }
+  if (length < DoubleWordBits::Capacity) return solve(KeptScratch<DoubleWordBits>(blocks.size()));
+  if (length < WideBits<4>::Capacity) return solve(KeptScratch<WideBits<4>>(blocks.size()));
+  if (length < WideBits<8>::Capacity) return solve(KeptScratch<WideBits<8>>(blocks.size()));
+  return solve(KeptScratch<WideBits<16>>(blocks.size()));
+}
+
 }  // namespace
+
+bool BlocksFitLength(std::span<const int> blocks, int length) {
+  const long long gaps = std::max(static_cast<long long>(blocks.size()) - 1, 0LL);
+  return std::accumulate(blocks.begin(), blocks.end(), 0LL) + gaps <= length;
+}
 
 int FastLineRoutine(const Clue& clue, std::span<const std::uint8_t> line, std::span<int> m) {
   const std::span<const int> blocks = BlocksOf(clue);
   const int length = static_cast<int>(line.size());
   if (!BlocksFitLength(blocks, length)) return NoArrangement(line, m);
-
-  if (length < WordBits::Capacity) {
-    std::array<WordBits, MaxWordBlocks + 1> fits;
-    std::array<WordBits, MaxWordBlocks + 1> tails;
-    std::array<int, MaxWordBlocks> lastStarts;
-    return SolveWithBits<WordBits>(blocks, line, m, {fits, tails, lastStarts});
-  }
-  if (length < DoubleWordBits::Capacity) return SolveWide<DoubleWordBits>(blocks, line, m);
-  if (length < WideBits<4>::Capacity) return SolveWide<WideBits<4>>(blocks, line, m);
-  if (length < WideBits<8>::Capacity) return SolveWide<WideBits<8>>(blocks, line, m);
-  if (length < WideBits<16>::Capacity) return SolveWide<WideBits<16>>(blocks, line, m);
   // Longer than any line the puzzle format allows (1000 cells): the enumeration still answers.
-  return ReferenceLineRoutine(clue, line, m);
+  if (length > MaxFastLineLength) return ReferenceLineRoutine(clue, line, m);
+  return WithScratchFor(blocks, length, [&](const auto& scratch) { return SolveWithBits(blocks, line, m, scratch); });
+}
+
+bool FastLineDeductions(std::span<const int> blocks, int length, const LineWords& line) {
+  return WithScratchFor(blocks, length, [&](const auto& scratch) { return DeduceWords(blocks, length, line, scratch); });
 }
 
 }  // namespace pixeltale

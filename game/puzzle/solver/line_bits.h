@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <span>
 
 namespace pixeltale {
 
@@ -21,6 +22,19 @@ class IntegerBits {
 
   IntegerBits() = default;
   explicit IntegerBits(int /*bitCount*/) {}
+
+  // From and to 64-bit words, position p in bit p % 64 of word p / 64; words past either side's end count
+  // as empty.
+  static IntegerBits FromWords(std::span<const std::uint64_t> words) {
+    IntegerBits bits;
+    for (int i = 0; i < Capacity / 64 && i < static_cast<int>(words.size()); ++i) bits.word |= Word{words[i]} << (64 * i);
+    return bits;
+  }
+  void ToWords(std::span<std::uint64_t> words) const {
+    for (int i = 0; i < static_cast<int>(words.size()); ++i) {
+      words[i] = i < Capacity / 64 ? static_cast<std::uint64_t>(word >> (64 * i)) : 0;
+    }
+  }
 
   void Set(int p) { word |= Word{1} << p; }
   void SetIf(int p, bool bSet) { word |= Word{bSet} << p; }
@@ -77,6 +91,15 @@ class WideBits {
 
   WideBits() = default;
   explicit WideBits(int /*bitCount*/) {}
+
+  static WideBits FromWords(std::span<const std::uint64_t> from) {
+    WideBits bits;
+    for (int i = 0; i < Words && i < static_cast<int>(from.size()); ++i) bits.words[i] = from[i];
+    return bits;
+  }
+  void ToWords(std::span<std::uint64_t> to) const {
+    for (int i = 0; i < static_cast<int>(to.size()); ++i) to[i] = i < Words ? words[i] : 0;
+  }
 
   void Set(int p) { words[p / 64] |= std::uint64_t{1} << (p % 64); }
   void SetIf(int p, bool bSet) { words[p / 64] |= std::uint64_t{bSet} << (p % 64); }

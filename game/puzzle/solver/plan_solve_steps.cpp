@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "game/puzzle/solver/board_line.h"
@@ -22,42 +23,67 @@ struct Run {
 };
 
 // What one line offers the search. It depends only on the line's own cells, so it is looked at again
-// only after one of them changed, which is a handful of lines per step.
+// only after one of them changed, which is a handful of lines per step. Everything here is in search
+// order, rows from the left and columns from the bottom, so the clue of a column is read backwards: a
+// line's consistent arrangements mirror with it.
 struct LineOffer {
   BoardLine line;
-  std::vector<std::uint8_t> codes;  // the line's knowledge in line order, kept in step with the board
-  std::vector<int> m;               // the line routine's answer
-  // The undecided cells the answer fills and crosses, by position in search order: rows from the left,
-  // columns from the bottom.
-  PositionSet fillOffers;
+  Clue clue;                         // closed by a 0
+  std::span<const int> blocks;       // the clue's blocks, in clue
+  std::vector<std::uint8_t> codes;   // the line's knowledge, kept in step with the board
+  PositionSet fillable;              // cells that may still be filled
+  PositionSet emptiable;             // cells that may still be empty
+  PositionSet answerFilled;          // the line routine's answer: filled in every consistent arrangement
+  PositionSet answerEmpty;           // and empty in every one
+  PositionSet fillOffers;            // the undecided cells of the answer
   PositionSet crossOffers;
   std::optional<Run> longestFill;
   std::optional<Run> longestCross;
-  bool bAnswerStale = true;  // m no longer describes the line's knowledge
+  bool bAnswerStale = true;  // the answer no longer describes the line's knowledge
   bool bRunsStale = true;    // the longest runs no longer describe it
   int undecided = 0;         // cells
   int filled = 0;            // known-filled cells
   int clueFilled = 0;        // the cells the clue fills: a finished line has as many known-filled
+  bool bClueFits = false;    // some arrangement of the clue fits the line's length
 };
+
+Clue InSearchOrder(BoardLine line, const Clue& clue) {
+  if (line.bRow) return clue;
+  Clue reversed(clue.begin(), std::find(clue.begin(), clue.end(), 0));
+  std::reverse(reversed.begin(), reversed.end());
+  reversed.push_back(0);
+  return reversed;
+}
 
 class StepPlanner {
  public:
   StepPlanner(const BoardClues& lineClues, KnowledgeGrid& board, LineRoutine lineRoutine)
-      : clues(lineClues), knowledge(board), routine(lineRoutine), offers(board.Height() + board.Width()),
+      : knowledge(board), routine(lineRoutine), offers(board.Height() + board.Width()),
         fillLengths(static_cast<int>(offers.size())),
-        crossLengths(static_cast<int>(offers.size())) {
+        crossLengths(static_cast<int>(offers.size())),
+        answer(std::max(board.Width(), board.Height())) {
     for (int rank = 0; rank < static_cast<int>(offers.size()); ++rank) {
       LineOffer& offer = offers[rank];
       offer.line = rank < board.Height() ? BoardLine{true, rank} : BoardLine{false, rank - board.Height()};
-      offer.codes.resize(LineLength(board, offer.line));
+      offer.clue = InSearchOrder(offer.line, offer.line.bRow ? lineClues.rows[offer.line.index]
+                                                              : lineClues.cols[offer.line.index]);
+      offer.blocks = {offer.clue.data(), static_cast<std::size_t>(std::find(offer.clue.begin(), offer.clue.end(), 0) - offer.clue.begin())};
+      const int length = LineLength(board, offer.line);
+      offer.codes.resize(length);
       ReadLine(board, offer.line, offer.codes);
-      offer.m.resize(offer.codes.size());
-      offer.fillOffers = PositionSet(static_cast<int>(offer.codes.size()));
-      offer.crossOffers = PositionSet(static_cast<int>(offer.codes.size()));
+      if (!offer.line.bRow) std::reverse(offer.codes.begin(), offer.codes.end());
+      for (PositionSet* set : {&offer.fillable, &offer.emptiable, &offer.answerFilled, &offer.answerEmpty,
+                               &offer.fillOffers, &offer.crossOffers}) {
+        *set = PositionSet(length);
+      }
+      for (int c = 0; c < length; ++c) {
+        offer.fillable.Put(c, (offer.codes[c] & KnownFilled) != 0);
+        offer.emptiable.Put(c, (offer.codes[c] & KnownEmpty) != 0);
+      }
       offer.undecided = static_cast<int>(std::count(offer.codes.begin(), offer.codes.end(), Undecided));
       offer.filled = static_cast<int>(std::count(offer.codes.begin(), offer.codes.end(), KnownFilled));
-      const Clue& clue = ClueOf(offer.line);
-      offer.clueFilled = std::accumulate(clue.begin(), std::find(clue.begin(), clue.end(), 0), 0);
+      offer.clueFilled = std::accumulate(offer.blocks.begin(), offer.blocks.end(), 0);
+      offer.bClueFits = BlocksFitLength(offer.blocks, length);
       stale.push_back(rank);
     }
   }
@@ -80,7 +106,6 @@ class StepPlanner {
   }
 
  private:
-  const Clue& ClueOf(BoardLine line) const { return line.bRow ? clues.rows[line.index] : clues.cols[line.index]; }
   int Rank(BoardLine line) const { return line.bRow ? line.index : knowledge.Height() + line.index; }
 
   void RefreshStaleOffers() {
@@ -96,7 +121,7 @@ class StepPlanner {
     // Runs are made of undecided cells only, so a decided line offers nothing whatever the routine says.
     if (offer.undecided > 0) {
       if (offer.bAnswerStale) {
-        routine(ClueOf(offer.line), offer.codes, offer.m);
+        SolveLine(offer);
         offer.bAnswerStale = false;
         ReadOffers(offer);
       }
@@ -107,15 +132,32 @@ class StepPlanner {
     crossLengths.Set(rank, offer.longestCross ? offer.longestCross->Length() : 0);
   }
 
+  // The fast routine takes the line's bit sets as they stand; any other routine is given the cells and
+  // its answer read back cell by cell. A clue too long for its line leaves the answer empty.
+  void SolveLine(LineOffer& offer) {
+    if (routine == FastLineRoutine && static_cast<int>(offer.codes.size()) <= MaxFastLineLength) {
+      if (!offer.bClueFits) return;
+      FastLineDeductions(offer.blocks, static_cast<int>(offer.codes.size()),
+                         {offer.fillable.Words(), offer.emptiable.Words(), offer.answerFilled.Words(),
+                          offer.answerEmpty.Words()});
+      return;
+    }
+    const std::span<int> m(answer.data(), offer.codes.size());
+    routine(offer.clue, offer.codes, m);
+    for (int c = 0; c < static_cast<int>(m.size()); ++c) {
+      offer.answerFilled.Put(c, m[c] >= 0);
+      offer.answerEmpty.Put(c, m[c] == LineAlwaysEmpty);
+    }
+  }
+
   static void ReadOffers(LineOffer& offer) {
-    const int length = static_cast<int>(offer.codes.size());
-    for (int p = 0; p < length; ++p) {
-      const int c = SearchPosition(offer, p);
-      // & rather than &&, so that the cells' pattern, which the processor cannot foresee, costs no branch.
-      const bool bUndecided = offer.codes[p] == Undecided;
-      const int answer = offer.m[p];
-      offer.fillOffers.Put(c, bUndecided & (answer >= 0));
-      offer.crossOffers.Put(c, bUndecided & (answer == LineAlwaysEmpty));
+    const std::span<const std::uint64_t> fillable = offer.fillable.Words(), emptiable = offer.emptiable.Words();
+    const std::span<const std::uint64_t> filled = offer.answerFilled.Words(), empty = offer.answerEmpty.Words();
+    const std::span<std::uint64_t> fillOffers = offer.fillOffers.Words(), crossOffers = offer.crossOffers.Words();
+    for (std::size_t i = 0; i < fillable.size(); ++i) {
+      const std::uint64_t undecided = fillable[i] & emptiable[i];
+      fillOffers[i] = undecided & filled[i];
+      crossOffers[i] = undecided & empty[i];
     }
   }
 
@@ -124,26 +166,21 @@ class StepPlanner {
     return Run{line, span.start, span.start + span.length - 1};
   }
 
-  static int SearchPosition(const LineOffer& offer, int p) {
-    return offer.line.bRow ? p : static_cast<int>(offer.codes.size()) - 1 - p;
-  }
+  static CellPosition CellAt(BoardLine line, int c) { return line.bRow ? CellPosition{c, line.index} : CellPosition{line.index, c}; }
 
   void Apply(const Run& run, bool bFill) {
-    const bool bRow = run.line.bRow;
-    for (int c = run.start; c <= run.end; ++c) {
-      Set({bRow ? c : run.line.index, bRow ? run.line.index : c}, bFill ? KnownFilled : KnownEmpty);
-    }
+    for (int c = run.start; c <= run.end; ++c) Set(CellAt(run.line, c), bFill ? KnownFilled : KnownEmpty);
     MarkIfFinished(run.line);
-    for (int c = run.start; c <= run.end; ++c) MarkIfFinished({!bRow, c});
+    for (int c = run.start; c <= run.end; ++c) MarkIfFinished({!run.line.bRow, c});
   }
 
   void MarkIfFinished(BoardLine line) {
     const LineOffer& offer = offers[Rank(line)];
     // Runs that match the clue fill as many cells as it does; counting first spares the walk.
-    if (offer.undecided == 0 || offer.filled != offer.clueFilled || !FilledRunsMatchClue(ClueOf(line), offer.codes))
+    if (offer.undecided == 0 || offer.filled != offer.clueFilled || !FilledRunsMatchClue(offer.clue, offer.codes))
       return;
-    for (int p = 0; p < static_cast<int>(offer.codes.size()); ++p) {
-      if (offer.codes[p] == Undecided) Set(LineCell(knowledge, line, p), KnownEmpty);
+    for (int c = 0; c < static_cast<int>(offer.codes.size()); ++c) {
+      if (offer.codes[c] == Undecided) Set(CellAt(line, c), KnownEmpty);
     }
   }
 
@@ -151,23 +188,24 @@ class StepPlanner {
   void Set(CellPosition cell, std::uint8_t code) {
     knowledge.Set(cell.x, cell.y, code);
     Touch(cell.y, cell.x, code);
-    Touch(knowledge.Height() + cell.x, knowledge.Height() - 1 - cell.y, code);
+    Touch(knowledge.Height() + cell.x, cell.y, code);
   }
 
   // A cell set to what the line's own answer already said rules out none of the line's consistent
   // arrangements, so the answer stands. That spares the routine for the line of every step and for
   // every finished line. With the answer standing, the cell only leaves a run of its own kind, which
   // changes the line's offer only when that run is the longest: no other run grows.
-  void Touch(int rank, int p, std::uint8_t code) {
+  void Touch(int rank, int c, std::uint8_t code) {
     LineOffer& offer = offers[rank];
-    if (offer.codes[p] == Undecided) --offer.undecided;
-    offer.codes[p] = code;
+    if (offer.codes[c] == Undecided) --offer.undecided;
+    offer.codes[c] = code;
     if (code == KnownFilled) ++offer.filled;
-    const int c = SearchPosition(offer, p);
+    offer.fillable.Put(c, code == KnownFilled);
+    offer.emptiable.Put(c, code == KnownEmpty);
     offer.fillOffers.Put(c, false);
     offer.crossOffers.Put(c, false);
     if (!offer.bAnswerStale) {
-      const bool bAnswered = code == KnownFilled ? offer.m[p] >= 0 : offer.m[p] == LineAlwaysEmpty;
+      const bool bAnswered = code == KnownFilled ? offer.answerFilled.Contains(c) : offer.answerEmpty.Contains(c);
       if (!bAnswered) offer.bAnswerStale = true;
     }
     if (offer.bRunsStale || (!offer.bAnswerStale && !InLongestRun(offer, c, code))) return;
@@ -180,7 +218,6 @@ class StepPlanner {
     return run && run->start <= c && c <= run->end;
   }
 
-  const BoardClues& clues;
   KnowledgeGrid& knowledge;
   LineRoutine routine;
   std::vector<LineOffer> offers;  // by rank: the rows from the bottom, then the columns from the left
@@ -188,7 +225,8 @@ class StepPlanner {
   // columns and lower indices first, so the first longest is the run the search order picks.
   FirstLongestIndex fillLengths;
   FirstLongestIndex crossLengths;
-  std::vector<int> stale;  // the ranks of the lines whose runs are stale
+  std::vector<int> stale;   // the ranks of the lines whose runs are stale
+  std::vector<int> answer;  // a routine's answer for one line, for routines that answer cell by cell
 };
 
 }  // namespace

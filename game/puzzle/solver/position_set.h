@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace pixeltale {
@@ -23,6 +24,12 @@ class PositionSet {
     std::uint64_t& word = words[c / 64];
     word = (word & ~(std::uint64_t{1} << (c % 64))) | (std::uint64_t{bIn} << (c % 64));
   }
+
+  bool Contains(int c) const { return ((words[c / 64] >> (c % 64)) & 1) != 0; }
+
+  // The set as words, position c in bit c % 64 of word c / 64, for callers that work a word at a time.
+  std::span<std::uint64_t> Words() { return words; }
+  std::span<const std::uint64_t> Words() const { return words; }
 
   // The lowest-starting run of the greatest length. Each round keeps the positions whose successor is
   // also in, so after n rounds the survivors start runs of more than n positions.

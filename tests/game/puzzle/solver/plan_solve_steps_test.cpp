@@ -253,5 +253,19 @@ TEST(PlanSolveStepsAgreementTest, LongLinesPlanLikeSolvingEveryLineAtEveryStep) 
   }
 }
 
+// An imported puzzle may list a clue longer than its line. That line offers nothing, whichever routine
+// answers, and the other lines still plan as they would from scratch.
+TEST(PlanSolveStepsAgreementTest, ClueTooLongForItsLineOffersNothing) {
+  BoardClues clues = CluesOf(Picture({"#####", "#...#", "#.#.#", "#...#", "#####"}));
+  clues.rows[2] = {70, 0};
+  clues.cols[1] = {2, 2, 2, 0};
+  KnowledgeGrid fast(5, 5, Undecided), reference = fast, scratch = fast;
+  const std::vector<SolveStep> steps = PlanSolveSteps(clues, fast);
+  EXPECT_FALSE(steps.empty());
+  EXPECT_EQ(steps, PlanSolveSteps(clues, reference, ReferenceLineRoutine));
+  EXPECT_EQ(steps, ScratchPlanner(clues, scratch).Plan());
+  EXPECT_EQ(fast, scratch);
+}
+
 }  // namespace
 }  // namespace pixeltale
