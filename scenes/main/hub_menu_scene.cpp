@@ -43,10 +43,7 @@ engine::Toggle& MakeSubToggle(Node& group, const char* name, Vec2 position, cons
   Node& label = node.CreateChild("Caption");
   AddRect(label, {0.5f, 0.5f}, {0, -140}, {300, 64});
   auto& text = menus::AddLocalizedLabel(label, caption, 38, menus::kInk);
-  text.bBestFit = true;
-  text.minSize = 22;
-  text.maxSize = 38;
-  text.bWordWrap = false;
+  menus::FitCaption(text);
   text.bOutline = true;
   text.outlineColor = Color::White();
   text.outlineWidth = 4;

@@ -28,6 +28,7 @@
 #include "scenes/main/menu_widgets.h"
 #include "scenes/menus/dreamy_content.h"
 #include "scenes/menus/journey_panel.h"
+#include "scenes/menus/menu_widgets.h"
 #include "scenes/menus/option_content.h"
 #include "scenes/menus/stage_list.h"
 
@@ -50,10 +51,8 @@ engine::Button& MakeChoiceButton(Node& parent, const char* name, Vec2 position, 
   Node& caption = node.CreateChild("Text");
   AddRect(caption, {0.5f, 0.5f}, {0, 0}, {340, 160});
   auto& label = ui::AddLabel(caption, "", 46, textColor);
-  label.bBestFit = true;
-  label.minSize = 24;
-  label.maxSize = 46;
   label.lineSpacing = 0.9f;
+  menus::FitCaption(label);
   node.SetActive(false);
   return button;
 }

@@ -56,7 +56,7 @@ engine::Label& AddCaption(Node& parent, const std::string& name, Vec2 position, 
   Node& node = parent.CreateChild(name);
   ui::AddRect(node, {0.5f, 0.5f}, position, size);
   engine::Label& label = ui::AddLabel(node, text, fontSize, color);
-  menus::FitText(label, fontSize * 0.5f);
+  menus::FitCaption(label);
   return label;
 }
 
@@ -87,7 +87,7 @@ engine::Button& MakeEpisodeButton(Node& page, int slot, const EpisodeEntry& epis
   caption.bOutline = true;
   caption.outlineColor = partColor;
   caption.outlineWidth = 3;
-  AddCaption(node, "Number", {0, -96}, {200, 50}, std::to_string(number), 44, menus::kInk);
+  AddCaption(node, "Number", {0, -96}, {200, 50}, std::to_string(number), 36, menus::kInk);
   Node& frame = node.CreateChild("Frame");
   frame.AddComponent<engine::UiRect>().Stretch();
   auto ring = engine::ShapeSprites::SoftRoundedRect(128, 128, 36, 2);
@@ -100,15 +100,20 @@ engine::Button& MakeEpisodeButton(Node& page, int slot, const EpisodeEntry& epis
   return button;
 }
 
+// The book takes the rest of its row where there is room for two cards, so that its caption
+// keeps its size in every language (the Russian one is a long word).
 engine::Button& MakeBookButton(Node& page, int slot, Color partColor, engine::Label*& caption) {
+  const bool bWide = slot % 3 < 2;
+  const Vec2 size = bWide ? Vec2{kButtonSize.x + kButtonStep.x, kButtonSize.y} : kButtonSize;
+  const Vec2 position = bWide ? (SlotPosition(slot) + SlotPosition(slot + 1)) * 0.5f : SlotPosition(slot);
   Node& node = page.CreateChild("CollectionBookButton");
-  ui::AddRect(node, {0.5f, 0.5f}, SlotPosition(slot), kButtonSize);
+  ui::AddRect(node, {0.5f, 0.5f}, position, size);
   ui::AddPanel(node, partColor);
   auto& button = node.AddComponent<engine::Button>();
   Node& icon = node.CreateChild("Icon");
   ui::AddRect(icon, {0.5f, 1}, {0, -70}, {120, 120});
   menu_ui::AddPicture(icon, engine::Sprite::FromImage(art::Cached("book icon", [] { return art::Book(160); })));
-  caption = &AddCaption(node, "Caption", {0, -62}, {226, 92}, "COLLECTION\nBOOK", 32, Color::White());
+  caption = &AddCaption(node, "Caption", {0, -62}, {size.x - 40, 92}, "COLLECTION\nBOOK", 34, Color::White());
   return button;
 }
 

@@ -58,6 +58,11 @@ void FitText(engine::Label& label, float minSize) {
   label.verticalOverflow = engine::VerticalOverflow::Truncate;
 }
 
+void FitCaption(engine::Label& label) {
+  label.bWordWrap = true;
+  FitText(label, label.fontSize * kCaptionFloor);
+}
+
 engine::Label& AddLocalizedLabel(engine::Node& node, const LocalizedText& text, float fontSize, engine::Color color) {
   engine::Label& label = ui::AddLabel(node, text.en, fontSize, color);
   FitText(label, fontSize * 0.55f);
@@ -89,7 +94,7 @@ engine::Button& MakeWideButton(engine::Node& parent, const std::string& name, en
   engine::Node& text = node.CreateChild("Text");
   ui::AddRect(text, {0.5f, 0.5f}, {0, 0}, size - engine::Vec2{48, 16});
   caption = &ui::AddLabel(text, name, 44, bAccent ? engine::Color::White() : kInk);
-  FitText(*caption, 24);
+  FitCaption(*caption);
   return node.AddComponent<engine::Button>();
 }
 
@@ -107,7 +112,7 @@ Row MakeRow(engine::Node& parent, const std::string& name, engine::Vec2 position
               {size.x - textLeft - textRight, size.y - 12});
   row.caption = &ui::AddLabel(caption, name, 42, kInk);
   row.caption->alignment = engine::TextAlignment::MiddleLeft;
-  FitText(*row.caption, 22);
+  FitCaption(*row.caption);
   engine::Node& mark = row.node->CreateChild("Icon");
   ui::AddRect(mark, {0, 0.5f}, {40 + iconSide / 2, 0}, {iconSide, iconSide});
   row.icon = &ui::AddImage(mark, std::move(icon), kIcon);

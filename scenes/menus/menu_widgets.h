@@ -42,6 +42,12 @@ PopupShell MakePopupShell(engine::Node& parent, const std::string& name, engine:
 engine::Label& AddLocalizedLabel(engine::Node& node, const LocalizedText& text, float fontSize, engine::Color color);
 // A text that fits its box: best fit between `minSize` and the given size.
 void FitText(engine::Label& label, float minSize);
+// The share of its size below which a caption no longer reads as its control's name: a caption
+// that would need less is given more room (another line, a wider box) instead.
+inline constexpr float kCaptionFloor = 0.8f;
+// A caption of a button or toggle: at its size where the box allows, broken at spaces onto the
+// lines the box holds, and shrunk to fit no further than kCaptionFloor of its size.
+void FitCaption(engine::Label& label);
 
 // A round button with an icon, for closing and going back.
 engine::Button& MakeRoundButton(engine::Node& parent, const std::string& name, std::shared_ptr<engine::Image> icon,

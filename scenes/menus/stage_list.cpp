@@ -30,6 +30,7 @@
 #include "scenes/ingame/result_board_art.h"
 #include "scenes/main/hub_art.h"
 #include "scenes/main/menu_widgets.h"
+#include "scenes/menus/menu_widgets.h"
 #include "scenes/menus/normal_big_popup_content.h"
 #include "scenes/menus/stage_art.h"
 
@@ -97,10 +98,8 @@ void MakeSlot(Node& page, int index, const ImageInfo& info, const engine::Sprite
   Node& name = node.CreateChild("Name");
   AddRect(name, {0.5f, 0}, {0, 58}, {270, 80});
   auto& label = ui::AddLabel(name, "", 30, menus::kInk);
-  label.bBestFit = true;
-  label.minSize = 16;
-  label.maxSize = 30;
   label.lineSpacing = 0.9f;
+  menus::FitCaption(label);
   name.SetActive(false);
   Node& picture = node.CreateChild("Picture");
   AddRect(picture, {0.5f, 1}, {0, -130}, {190, 190});

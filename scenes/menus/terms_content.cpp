@@ -66,7 +66,7 @@ AgreementRow MakeAgreementRow(engine::Node& board, const std::string& name, floa
   ui::AddRect(caption, {0, 0.5f}, {left + (size.x - left - right) / 2, 0}, {size.x - left - right, size.y - 12});
   auto& label = ui::AddLabel(caption, name, 40, menus::kInk);
   label.alignment = engine::TextAlignment::MiddleLeft;
-  menus::FitText(label, 22);
+  menus::FitCaption(label);
 
   engine::Button& link = menus::MakeRoundButton(row, name + "Link", menu_art::Document(128), {1, 0.5f}, {-72, 0}, 92,
                                                 engine::Color::White(), menus::kIcon);

@@ -52,7 +52,7 @@ engine::Label& AddText(Node& parent, const char* name, Vec2 anchor, Vec2 positio
                        float fontSize, Color color) {
   Node& node = AddChild(parent, name, anchor, position, size);
   engine::Label& label = ui::AddLabel(node, text, fontSize, color);
-  menus::FitText(label, fontSize * 0.5f);
+  menus::FitCaption(label);
   return label;
 }
 

@@ -72,7 +72,7 @@ Node& BuildSkipButton(Node& parent, EpisodeChapter& chapter) {
   ui::AddPanel(node, Color::White().WithAlpha(0.92f));
   Node& text = node.CreateChild("Text");
   ui::AddRect(text, {0.5f, 0.5f}, {-32, 0}, {186, 80});
-  menus::AddLocalizedLabel(text, kSkip, 40, menus::kInk);
+  menus::FitCaption(menus::AddLocalizedLabel(text, kSkip, 40, menus::kInk));
   Node& arrow = node.CreateChild("Arrow");
   ui::AddRect(arrow, {1, 0.5f}, {-48, 0}, {40, 40});
   auto& chevron = menu_ui::AddPicture(

@@ -13,6 +13,7 @@
 #include "game/ui/localized_text.h"
 #include "scenes/common/procedural_images.h"
 #include "scenes/common/ui_builders.h"
+#include "scenes/menus/menu_widgets.h"
 
 namespace pixeltale::story_stage {
 
@@ -32,9 +33,7 @@ engine::UiRect& SkipButton(Stage& stage, CutScene& controller, void (*skip)(CutS
   // Clear of the two chevrons at the right.
   ui::AddRect(caption, {0.5f, 0.5f}, {-34, 2}, {196, 90});
   auto& label = ui::AddLabel(caption, kSkip.en, 40, engine::Color::FromHex(0xFFF4DCFF));
-  label.bBestFit = true;
-  label.minSize = 22;
-  label.maxSize = 40;
+  menus::FitCaption(label);
   auto& localized = caption.AddComponent<LocalizedLabel>();
   localized.text = kSkip;
   localized.label = &label;

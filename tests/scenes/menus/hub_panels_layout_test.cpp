@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/node.h"
-#include "engine/core/services.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
@@ -12,15 +11,11 @@
 #include "game/board/board_screen_rects.h"
 #include "game/menus/dreamy.h"
 #include "game/menus/main_ui.h"
-#include "game/state/game_manager.h"
-#include "game/state/user_database.h"
-#include "scenes/register_scenes.h"
+#include "tests/scenes/menus/menu_test_support.h"
 #include "tests/support/headless_app.h"
 
 namespace {
 
-using pixeltale::GameManager;
-using pixeltale::UserDatabase;
 
 engine::Rect ScreenRect(const engine::Node& node) {
   const auto* rect = node.GetComponent<engine::UiRect>();
@@ -45,14 +40,7 @@ struct Screen {
 
 struct HubPanelsLayoutTest : ::testing::TestWithParam<Screen> {
   HubPanelsLayoutTest() : app(Config()) {
-    pixeltale::RegisterScenes(app.World());
-    UserDatabase::SetDataFolder(app.data.Path());
-    UserDatabase::GetUserData() = UserDatabase::CreateDefaultUserData();
-    auto& preferences = app.World().GetServices().preferences;
-    preferences.SetInt("AutoLogin", 0);
-    preferences.SetInt("Intro", 3);
-    preferences.SetInt("NewStory", 0);
-    GameManager::Instance().PrevSceneName.clear();
+    menu_testing::StartAsReturningPlayer(app);
     app.World().LoadSceneNow("Main");
     app.Frames(60);
     menu = app.World().FindByType<pixeltale::MainUI>();
