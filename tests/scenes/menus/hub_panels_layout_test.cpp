@@ -16,7 +16,6 @@
 
 namespace {
 
-
 engine::Rect ScreenRect(const engine::Node& node) {
   const auto* rect = node.GetComponent<engine::UiRect>();
   return rect ? pixeltale::UiScreenRect(*rect) : engine::Rect{};
