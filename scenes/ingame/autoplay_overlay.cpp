@@ -12,6 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/puzzle/ingame.h"
+#include "game/ui/custom_button.h"
 #include "scenes/common/ui_builders.h"
 #include "scenes/ingame/ingame_palette.h"
 
@@ -27,23 +28,29 @@ constexpr float kStopButtonSide = 150;
 constexpr float kRingSide = 190;
 constexpr float kRingThickness = 14;  // in the ring sprite's pixels, drawn at kRingSide
 
-// The undo and redo buttons stand where the stop button comes up, and take nothing while a
-// demonstration plays: the overlay puts them away while it is shown and back as they were.
-class HiddenUnderOverlay : public engine::Component {
+// While the demonstration plays the overlay puts away the undo and redo buttons, which stand
+// where its stop button comes up, and shows the controls it shields as out of use (their
+// disabled tint), so that nothing beneath looks pressable; it gives both back as they were.
+class UnderOverlay : public engine::Component {
  public:
-  std::vector<engine::Handle<Node>> nodes;
+  std::vector<engine::Handle<Node>> hidden;
+  std::vector<engine::Handle<engine::CanvasGroup>> disabled;
 
  protected:
   void OnEnable() override {
     bWasActive.clear();
-    for (auto& node : nodes) {
-      bWasActive.push_back(node && node->ActiveSelf());
-      if (node) node->SetActive(false);
+    for (auto& control : hidden) {
+      bWasActive.push_back(control && control->ActiveSelf());
+      if (control) control->SetActive(false);
     }
+    for (auto& group : disabled)
+      if (group) group->bInteractable = false;
   }
   void OnDisable() override {
-    for (size_t i = 0; i < nodes.size() && i < bWasActive.size(); ++i)
-      if (nodes[i] && bWasActive[i]) nodes[i]->SetActive(true);
+    for (size_t i = 0; i < hidden.size() && i < bWasActive.size(); ++i)
+      if (hidden[i] && bWasActive[i]) hidden[i]->SetActive(true);
+    for (auto& group : disabled)
+      if (group) group->bInteractable = true;
   }
 
  private:
@@ -55,11 +62,14 @@ void BuildHintBadge(Node& hintButton, Ingame& ingame) {
     if (auto* rect = word->GetComponent<engine::UiRect>()) rect->SetAnchoredPosition({0, -6});
   Node& badge = hintButton.CreateChild("HintCount");
   ui::AddRect(badge, {1, 1}, {-14, -14}, {62, 62});
-  ui::AddImage(badge, engine::ShapeSprites::Circle(128).image, pal::kAccent).bRaycastTarget = false;
+  auto& disc = ui::AddImage(badge, engine::ShapeSprites::Circle(128).image, pal::kAccent);
+  disc.bRaycastTarget = false;
   Node& text = badge.CreateChild("Text");
   ui::AddRect(text, {0.5f, 0.5f}, {0, 1}, {62, 62});
   auto& count = ui::AddLabel(text, "", 36, engine::Color::White());
   count.bRaycastTarget = false;
+  // The badge greys with the button out of use; its number stays white to be read.
+  if (auto* button = hintButton.GetComponent<CustomButton>()) button->targetGraphics.emplace_back(&disc);
   ingame.hintText = &count;
   ingame.ShowHintCount();
 }
@@ -121,9 +131,14 @@ void BuildAutoPlayOverlay(Node& safeArea, Ingame& ingame) {
 
   BuildStopButton(overlay, ingame);
   overlay.SetActive(false);
-  auto& hidden = overlay.AddComponent<HiddenUnderOverlay>();
+  auto& under = overlay.AddComponent<UnderOverlay>();
   for (const char* name : {"UndoButton", "RedoButton"})
-    if (Node* control = safeArea.Find(name)) hidden.nodes.emplace_back(*control);
+    if (Node* control = safeArea.Find(name)) under.hidden.emplace_back(*control);
+  for (const char* name : {"BackButton", "HintButton", "FillPen", "CrossPen", "ControlPad"})
+    if (Node* control = safeArea.Find(name)) {
+      auto* group = control->GetComponent<engine::CanvasGroup>();
+      under.disabled.emplace_back(group ? group : &control->AddComponent<engine::CanvasGroup>());
+    }
 }
 
 }  // namespace pixeltale

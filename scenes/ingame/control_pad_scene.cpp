@@ -17,6 +17,7 @@
 #include "scenes/common/ui_builders.h"
 #include "scenes/ingame/control_pad_art.h"
 #include "scenes/ingame/control_pad_choices.h"
+#include "scenes/ingame/follow_tint.h"
 #include "scenes/ingame/ingame_palette.h"
 #include "scenes/menus/menu_widgets.h"
 
@@ -41,7 +42,8 @@ std::shared_ptr<engine::Image> Round() {
 
 ControlPadKey& AddKey(Node& node, Vec2 size) {
   auto& key = node.AddComponent<ControlPadKey>();
-  key.transition = engine::SelectionTransition::None;
+  // The highlight shows a held key; the tint only shows a key out of use.
+  key.colors.highlighted = key.colors.pressed = key.colors.selected = key.colors.normal;
   Node& glow = node.CreateChild("Highlight");
   ui::AddRect(glow, {0.5f, 0.5f}, {0, 0}, size);
   auto& highlight = ui::AddImage(glow, art::PadKeyHighlight(kKeyPixels), engine::Color::White());
@@ -68,6 +70,7 @@ engine::Handle<ControlPadKey> PenKey(Node& pen, const char* name) {
   // Clear, but it takes the pointer: the key is what the finger lands on.
   ui::AddImage(node, art::SolidPixel(), engine::Color{1, 1, 1, 0});
   ControlPadKey& key = AddKey(node, pen.GetComponent<engine::UiRect>()->Size());
+  key.targetGraphic = pen.GetComponent<engine::UiImage>();
   key.SetIsActivate(false);
   node.SetActive(false);
   return engine::Handle<ControlPadKey>(&key);
@@ -85,7 +88,9 @@ engine::Toggle& ScrollToggle(Node& pad) {
   toggle.graphic = &onImage;
   Node& icon = node.CreateChild("Icon");
   ui::AddRect(icon, {0.5f, 0.5f}, {0, 0}, {kToggleSide * 0.72f, kToggleSide * 0.72f});
-  ui::AddImage(icon, art::RunIcon(96, pal::kButtonIcon), engine::Color::White()).bRaycastTarget = false;
+  auto& iconImage = ui::AddImage(icon, art::RunIcon(96, pal::kButtonIcon), engine::Color::White());
+  iconImage.bRaycastTarget = false;
+  FollowTint(iconImage, *node.GetComponent<engine::UiImage>());
   return toggle;
 }
 
@@ -96,7 +101,9 @@ engine::Button& OptionButton(Node& pad) {
   ui::AddImage(node, Round(), pal::kButton);
   Node& icon = node.CreateChild("Icon");
   ui::AddRect(icon, {0.5f, 0.5f}, {0, 0}, {kOptionSide * 0.66f, kOptionSide * 0.66f});
-  ui::AddImage(icon, art::SlidersIcon(96, pal::kButtonIcon), engine::Color::White()).bRaycastTarget = false;
+  auto& iconImage = ui::AddImage(icon, art::SlidersIcon(96, pal::kButtonIcon), engine::Color::White());
+  iconImage.bRaycastTarget = false;
+  FollowTint(iconImage, *node.GetComponent<engine::UiImage>());
   return node.AddComponent<engine::Button>();
 }
 

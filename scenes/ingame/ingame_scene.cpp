@@ -30,6 +30,7 @@
 #include "scenes/ingame/board_fade.h"
 #include "scenes/ingame/control_art.h"
 #include "scenes/ingame/control_pad_scene.h"
+#include "scenes/ingame/follow_tint.h"
 #include "scenes/ingame/ingame_option_panel.h"
 #include "scenes/ingame/ingame_palette.h"
 #include "scenes/ingame/magnifier_scene.h"
@@ -153,7 +154,9 @@ engine::Toggle& MakePenToggle(Node& parent, const char* name, Vec2 position, std
   toggle.graphic = &onImage;
   Node& glyph = node.CreateChild("Icon");
   AddRect(glyph, {0.5f, 0.5f}, {0, 0}, {84, 84});
-  AddImage(glyph, std::move(icon), engine::Color::White()).bRaycastTarget = false;
+  auto& iconImage = AddImage(glyph, std::move(icon), engine::Color::White());
+  iconImage.bRaycastTarget = false;
+  FollowTint(iconImage, *node.GetComponent<engine::UiImage>());
   toggle.SetGroup(&group);
   return toggle;
 }

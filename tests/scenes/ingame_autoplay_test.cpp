@@ -12,6 +12,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/board/board_screen_rects.h"
 #include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "game/puzzle/ingame.h"
 #include "game/puzzle/solver/solve_nonogram.h"
@@ -228,4 +229,35 @@ TEST_F(AutoPlayTest, OnlyTheStopButtonAnswersAndUndoAndRedoMakeWayForIt) {
   EXPECT_TRUE(undo->ActiveInHierarchy());
   EXPECT_TRUE(redo->ActiveInHierarchy());
   EXPECT_TRUE(topmostIsIn("BackButton", *world.FindByName("BackButton")));
+}
+
+// Shielded, the controls also look out of use, face and icon, and come back whole after; with
+// the pad on, its keys and the pens turned keys do the same.
+TEST_F(AutoPlayTest, TheShieldedControlsWearTheDisabledTintWhileItPlays) {
+  engine::World& world = puzzle.app.World();
+  auto tintAlpha = [&](const char* path) {
+    const engine::Node* node = world.FindByName("SafeArea")->Find(path);
+    const auto* graphic = node ? node->GetComponent<engine::UiGraphic>() : nullptr;
+    return graphic ? graphic->TransitionTint().a : -1.0f;
+  };
+  const std::vector<const char*> pens{"BackButton", "BackButton/Icon", "HintButton", "HintButton/HintLabel",
+                                      "FillPen",    "FillPen/Icon",    "CrossPen",   "CrossPen/Icon"};
+  const std::vector<const char*> pad{"ControlPad/PadLeftKey", "ControlPad/ScrollPadToggle",
+                                     "ControlPad/ScrollPadToggle/Icon", "FillPen", "FillPen/Icon"};
+  for (bool bPad : {false, true}) {
+    if (bPad) {
+      ingame.controlPadToggle->SetIsOn(true);
+      puzzle.app.Frames(90);
+    }
+    const auto& controls = bPad ? pad : pens;
+    for (const char* control : controls) EXPECT_EQ(tintAlpha(control), 1.0f) << control << (bPad ? " with the pad" : "");
+    ingame.HintButtonEvent();
+    puzzle.app.Frames(20);
+    for (const char* control : controls)
+      EXPECT_LT(tintAlpha(control), 1.0f) << control << " looks usable during the demonstration" << (bPad ? " with the pad" : "");
+    ingame.AutoPlayStopButtonEvent();
+    for (int frame = 0; frame < 300 && IsOverlayShown(); ++frame) puzzle.app.Frames(1);
+    puzzle.app.Frames(20);
+    for (const char* control : controls) EXPECT_EQ(tintAlpha(control), 1.0f) << control << " after it" << (bPad ? " with the pad" : "");
+  }
 }
