@@ -41,14 +41,31 @@ Bits SpreadTowardsEnd(Bits reached, const LineCells<Bits>& cells) {
   return reached | ((cells.emptiable + (reached & cells.emptiable)) ^ cells.emptiable);
 }
 
-// The mirror image: p joins when p + 1 is in and cell p may be empty.
+// The mirror image, p joining when p + 1 is in and cell p may be empty, found by doubling the distance
+// spread. What may be entered at each round depends on the cells alone, so it is worked out once per
+// line: open[r] holds the positions from which the next 2^r positions all may be empty. The rounds
+// stop where no stretch of emptiable cells is long enough, which late in a solve is a few rounds
+// short of the line's width.
 template <typename Bits>
-Bits SpreadTowardsStart(Bits reached, const LineCells<Bits>& cells) {
-  Bits open = cells.emptiable;  // positions that may be entered from the one after
-  for (int step = 1; step < cells.width; step *= 2) {
-    reached |= open & (reached >> step);
+struct StartwardOpens {
+  std::array<Bits, 11> open;  // 2^10 positions exceed the longest line
+  int rounds = 0;
+};
+
+template <typename Bits>
+StartwardOpens<Bits> OpensOf(const LineCells<Bits>& cells) {
+  StartwardOpens<Bits> opens;
+  Bits open = cells.emptiable;
+  for (int step = 1; step < cells.width && open.Any(); step *= 2) {
+    opens.open[opens.rounds++] = open;
     open &= open >> step;
   }
+  return opens;
+}
+
+template <typename Bits>
+Bits SpreadTowardsStart(Bits reached, const StartwardOpens<Bits>& opens) {
+  for (int round = 0; round < opens.rounds; ++round) reached |= opens.open[round] & (reached >> (1 << round));
   return reached;
 }
 
@@ -115,15 +132,16 @@ Deductions<Bits> Deduce(std::span<const int> blocks, const LineCells<Bits>& cell
   const int length = cells.width - 1;
   const std::span<Bits> fits = scratch.fits;
   const std::span<Bits> tails = scratch.tails;
+  const StartwardOpens<Bits> opens = OpensOf(cells);
 
   Bits lineEnd(cells.width);
   lineEnd.Set(length);
-  tails[k] = SpreadTowardsStart(lineEnd, cells);
+  tails[k] = SpreadTowardsStart(lineEnd, opens);
   for (int j = k - 1; j >= 0; --j) {
     // Where block j may end: before the empty rest of the line, or before an empty cell and the next blocks.
     const Bits ends = j == k - 1 ? tails[k] : (tails[j + 1] >> 1) & cells.emptiable;
     fits[j] = FillableStarts(cells, blocks[j]) & (ends >> blocks[j]);
-    tails[j] = SpreadTowardsStart(fits[j], cells);
+    tails[j] = SpreadTowardsStart(fits[j], opens);
   }
   if (!tails[0].Test(0)) return {Bits(cells.width), Bits(cells.width), false};
 

@@ -39,6 +39,7 @@ class IntegerBits {
   void Set(int p) { word |= Word{1} << p; }
   void SetIf(int p, bool bSet) { word |= Word{bSet} << p; }
   bool Test(int p) const { return ((word >> p) & 1) != 0; }
+  bool Any() const { return word != 0; }
   int Highest() const {  // -1 when empty
     for (int half = Capacity / 64; half-- > 0;) {
       const auto bits = static_cast<std::uint64_t>(word >> (64 * half));
@@ -104,6 +105,11 @@ class WideBits {
   void Set(int p) { words[p / 64] |= std::uint64_t{1} << (p % 64); }
   void SetIf(int p, bool bSet) { words[p / 64] |= std::uint64_t{bSet} << (p % 64); }
   bool Test(int p) const { return ((words[p / 64] >> (p % 64)) & 1) != 0; }
+  bool Any() const {
+    std::uint64_t any = 0;
+    for (std::uint64_t word : words) any |= word;
+    return any != 0;
+  }
   int Highest() const {  // -1 when empty
     for (int i = Words; i-- > 0;) {
       if (words[i] != 0) return i * 64 + std::bit_width(words[i]) - 1;
