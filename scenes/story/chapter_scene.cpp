@@ -43,6 +43,8 @@ using engine::Vec2;
 constexpr Color kNight = Color::FromHex(0x1E2650FF);
 constexpr Color kBanner = Color::FromHex(0x2E3552E6);
 constexpr Color kBannerGold = Color::FromHex(0xFFD36BFF);
+constexpr Vec2 kFirstCardHand{60, -449};
+constexpr float kFirstCardHandTilt = 30;
 constexpr LocalizedText kSkip{"Skip", "Passer", "Überspringen", "スキップ", "건너뛰기", "Пропустить", "Saltar"};
 
 // The title banner: [0] the ribbon, [1] the title, [2] the gold line under it; all transparent.
@@ -126,8 +128,13 @@ void BuildChapterScene(engine::World& world, int index) {
   chapter._optionToggle = bar.optionToggle;
   chapter._dreamy = &dreamy.GetNode();
   chapter._skipButton = &BuildSkipButton(safeArea, chapter);
-  // The first run points at the first picture's card.
-  if (index == 0) chapter._fingerImage = &MakeGuideHand(safeArea, "Finger", {0.5f, 1}, {40, -520}, 120);
+  // The first run points at the first picture's card: at its puzzle mark from above the card's
+  // right shoulder, tilted so that it stays clear of the number over the mark and of the size
+  // and progress under it.
+  if (index == 0) {
+    chapter._fingerImage = &MakeGuideHand(safeArea, "Finger", {0.5f, 1}, kFirstCardHand, 120);
+    chapter._fingerImage->GetNode().Parent()->SetLocalRotation(kFirstCardHandTilt);
+  }
   // Over the panel: the story menu, then the picture, then the cover.
   dreamy.GetNode().SetAsLastSibling();
   popup._chapter = &chapter;

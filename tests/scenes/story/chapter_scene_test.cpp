@@ -7,16 +7,19 @@
 #include "engine/core/services.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "game/board/board_screen_rects.h"
 #include "game/menus/dreamy.h"
 #include "game/state/episodes.h"
 #include "game/state/game_manager.h"
 #include "game/state/user_database.h"
 #include "game/story/big_map_popup.h"
 #include "game/story/episodes/episode_chapter.h"
+#include "game/ui/tween_effects.h"
 #include "scenes/register_scenes.h"
 #include "scenes/story/art/story_art.h"
 #include "scenes/story/chapter_casts.h"
@@ -191,6 +194,42 @@ TEST_F(ChapterSceneTest, TheFirstEpisodePointsAtItsPictureOnlyWhileTheFirstRunGu
       Until([&] { return chapter.bCameraMove; }, 150);
       EXPECT_EQ(Shown(&chapter._fingerImage->GetNode()), bGuided && !bSolved) << bGuided << bSolved;
     }
+}
+
+// Drawn with the hand at either end of its bob and drawn without it, the texts of the card it
+// points at read the same.
+TEST_F(ChapterSceneTest, TheFirstRunHandPointsAtTheCardWithoutCoveringItsTexts) {
+  app.World().GetServices().preferences.SetInt("Intro", 2);
+  EpisodeChapter& chapter = Enter("Chapter1_1", "Chapter1_2", "Chapter1_1");
+  Until([&] { return chapter.bCameraMove; }, 150);
+  app.Frames(40);
+  engine::UiImage& hand = *chapter._fingerImage;
+  ASSERT_TRUE(Shown(&hand.GetNode()));
+  hand.GetNode().GetComponent<pixeltale::TweenLocalPostionYEffect>()->SetEnabled(false);
+  app.World().GetTweens().Kill(hand);
+  hand.color.a = 1;
+  engine::Node& card = *app.World().FindByName("Stage10001");
+  std::vector<engine::Rect> texts;
+  for (const char* name : {"Number", "Size", "Progress"})
+    texts.push_back(pixeltale::UiScreenRect(card.FindInSubtree(name)->GetComponentInChildren<engine::Label>()->GetUiRect()));
+  auto render = [&] {
+    app.platform.SetRendering(true);
+    app.Frames(1);
+    app.platform.SetRendering(false);
+    return app.platform.Screen();
+  };
+  std::vector<engine::Image> withHand;
+  for (float y : {120 * 0.14f, -120 * 0.04f}) {
+    hand.GetNode().SetLocalPosition({0, y, 0});
+    withHand.push_back(render());
+  }
+  hand.GetNode().SetActive(false);
+  const engine::Image without = render();
+  for (const engine::Image& shot : withHand)
+    for (const engine::Rect& text : texts)
+      for (int y = static_cast<int>(text.y); y < static_cast<int>(text.YMax()); ++y)
+        for (int x = static_cast<int>(text.x); x < static_cast<int>(text.XMax()); ++x)
+          ASSERT_EQ(shot.GetPixel(x, y), without.GetPixel(x, y)) << "the hand covers (" << x << ", " << y << ")";
 }
 
 TEST_F(ChapterSceneTest, EveryPlaceTheCastsStandByIsInTheStoryArt) {
