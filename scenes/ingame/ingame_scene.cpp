@@ -36,6 +36,7 @@
 #include "scenes/ingame/magnifier_scene.h"
 #include "scenes/ingame/pen_cancel_area.h"
 #include "scenes/ingame/result_boards_scene.h"
+#include "scenes/menus/menu_widgets.h"
 #include "scenes/menus/not_enough_hint_content.h"
 #include "scenes/tutorial/option_tutorial_content.h"
 #include "scenes/tutorial/zoom_tutorial_content.h"
@@ -50,7 +51,12 @@ namespace pal = palette;
 
 constexpr int kFillOrder = 10;
 
-const LocalizedText kHintCaption{"HINT", "INDICE", "TIPP", "ヒント", "힌트", "ПОДСКАЗКА", "PISTA"};
+// No single line inside the round button holds the Russian word at a readable size: it is
+// written on two, broken where the word divides.
+const LocalizedText kHintCaption{"HINT", "INDICE", "TIPP", "ヒント", "힌트", "ПОД-\nСКАЗКА", "PISTA"};
+// The room the caption has inside the round button: as wide as two lines can be and still
+// clear the rim, and somewhat taller than they need, so that best fit never has to drop one.
+constexpr Vec2 kHintCaptionBox{116, 90};
 
 using ui::AddImage;
 using ui::AddRect;
@@ -257,14 +263,10 @@ void BuildIngameScene(engine::World& world) {
   Node& hintButton = MakeRoundButton(safeNode, "HintButton", {1, 0}, {-120, 150}, 150);
   {
     Node& text = hintButton.CreateChild("HintLabel");
-    AddRect(text, {0.5f, 0.5f}, {0, 0}, {130, 150});
+    AddRect(text, {0.5f, 0.5f}, {0, 0}, kHintCaptionBox);
     auto& caption = ui::AddLabel(text, kHintCaption.en, 34, pal::kAccent);
     TintWithButton(hintButton, caption);
-    // The longest word must stay on one line inside the round button.
-    caption.bWordWrap = false;
-    caption.bBestFit = true;
-    caption.minSize = 18;
-    caption.maxSize = 34;
+    menus::FitCaption(caption);
     auto& localized = text.AddComponent<LocalizedLabel>();
     localized.text = kHintCaption;
     localized.label = &caption;

@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "engine/core/node.h"
+#include "engine/core/services.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "game/puzzle/ingame.h"
 #include "game/state/game_manager.h"
+#include "scenes/menus/menu_widgets.h"
 #include "scenes/register_scenes.h"
 #include "tests/support/opened_puzzle.h"
 
@@ -66,5 +74,32 @@ TEST(IngameSceneTest, UnknownKeyReturnsToThePreviousScene) {
   OpenedPuzzle big(1001, 0, "Chapter1_2");
   EXPECT_EQ(big.app.World().ActiveSceneName(), "Chapter1_2") << "a normal key is not in the big map";
 }
+
+class HintCaptionTest : public ::testing::TestWithParam<int> {};
+
+// The round hint button's caption keeps four fifths of its size in every language, inside the
+// room the button gives it (the Russian word takes two lines for it).
+// Each screen draws the text at its own pixel sizes, so best fit lands differently on each.
+TEST_P(HintCaptionTest, StaysReadableInsideTheRoundButton) {
+  for (auto [width, height] : {std::pair{1080, 1920}, {720, 1280}, {1536, 2048}, {2048, 1536}, {1080, 1080}, {1920, 1080}}) {
+    OpenedPuzzle puzzle(1001, 0, "Main", width, height);
+    puzzle.app.World().GetServices().preferences.SetInt("Language", GetParam());
+    puzzle.Reopen();
+    puzzle.app.platform.SetRendering(true);  // the layout seen is the one drawn at the screen's pixel size
+    puzzle.app.Frames(1);
+    engine::Node* node = puzzle.app.World().FindByName("HintButton")->Find("HintLabel");
+    ASSERT_NE(node, nullptr);
+    auto& label = *node->GetComponent<engine::Label>();
+    const engine::TextLayoutResult& layout = label.Layout();
+    const engine::Vec2 box = label.GetUiRect().Size();
+    const std::string where = label.text + " on " + std::to_string(width) + " x " + std::to_string(height);
+    EXPECT_GE(layout.fontSize, label.maxSize * pixeltale::menus::kCaptionFloor - 0.5f) << where;
+    EXPECT_FALSE(layout.bTruncated) << where;
+    EXPECT_LE(layout.size.x, box.x + 1) << where;
+    EXPECT_LE(layout.size.y, box.y + 1) << where;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HintCaptionTest, ::testing::Values(10, 14, 15, 22, 23, 30, 34));
 
 }  // namespace
