@@ -28,6 +28,20 @@ engine::SpriteRenderer& AddLayerNode(Node& backdrop, const std::string& name, Ve
   return renderer;
 }
 
+// Past its painted edges each layer carries on as its own mirror image, so a screen wider than the
+// art was painted for, or a parallax layer drifting with the camera, shows the scenery continuing
+// instead of bare bands. The copies share the layer's image and, as its children, follow its drift.
+void AddMirrorImages(engine::SpriteRenderer& layer) {
+  for (const float side : {-1.0f, 1.0f}) {
+    Node& node = layer.GetNode().CreateChild(side < 0 ? "MirrorLeft" : "MirrorRight");
+    node.SetLocalPosition({side * layer.sprite.Size().x, 0, 0});
+    auto& mirror = node.AddComponent<engine::SpriteRenderer>();
+    mirror.sprite = layer.sprite;
+    mirror.bFlipX = true;
+    mirror.sortingOrder = layer.sortingOrder;
+  }
+}
+
 // A night sky over dark grass, for a scene the content tools have not drawn.
 void BuildPlain(Node& backdrop, const SceneArt& scene) {
   const float width = scene.width + 2 * kPlainMargin, height = scene.top - scene.bottom + 2 * kPlainMargin;
@@ -60,7 +74,10 @@ Backdrop BuildBackdrop(Node& parent, const std::string& scene, const engine::Res
   for (size_t i = 0; i < art.layers.size(); ++i) {
     const LayerArt& layer = art.layers[i];
     auto& renderer = AddLayerNode(root, layer.name, layer.centre, static_cast<int>(i));
-    if (images[i]) renderer.sprite = engine::Sprite::FromImage(images[i], layer.pixelsPerUnit);
+    if (images[i]) {
+      renderer.sprite = engine::Sprite::FromImage(images[i], layer.pixelsPerUnit);
+      AddMirrorImages(renderer);
+    }
     if (layer.parallax != 0) {
       auto& parallax = renderer.GetNode().AddComponent<ParallaxLayer>();
       parallax.home = layer.centre;

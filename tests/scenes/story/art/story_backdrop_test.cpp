@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,8 @@ namespace {
 
 namespace story_art = pixeltale::story_art;
 
-// Phone, tablet and landscape tablet, as width / height.
-constexpr float kAspects[] = {1080.0f / 1920, 1536.0f / 2048, 2048.0f / 1536, 1920.0f / 1080};
+// Phone, tablet, landscape tablet, 16:9 and a 20:9 phone held sideways, as width / height.
+constexpr float kAspects[] = {1080.0f / 1920, 1536.0f / 2048, 2048.0f / 1536, 1920.0f / 1080, 2400.0f / 1080};
 
 struct StoryBackdropTest : ::testing::TestWithParam<std::string> {
   StoryBackdropTest() {
@@ -32,10 +33,17 @@ struct StoryBackdropTest : ::testing::TestWithParam<std::string> {
   testing_support::HeadlessApp app;
 };
 
-// The world rectangle a layer covers while the camera stands at x.
+// The world rectangle a layer covers, with the sprites it carries as children, while the camera stands at x.
 engine::Rect LayerBounds(const engine::Node& layer, float cameraX) {
   auto* renderer = layer.GetComponent<engine::SpriteRenderer>();
   engine::Rect local = renderer->sprite.LocalBounds();
+  for (int i = 0; i < layer.ChildCount(); ++i) {
+    const engine::Node& child = *layer.Child(i);
+    const engine::Rect part = child.GetComponent<engine::SpriteRenderer>()->sprite.LocalBounds();
+    const float left = std::min(local.x, child.LocalPosition().x + part.x);
+    const float right = std::max(local.XMax(), child.LocalPosition().x + part.XMax());
+    local = {left, local.y, right - left, local.height};
+  }
   engine::Vec3 scale = layer.LocalScale(), at = layer.LocalPosition();
   if (auto* parallax = layer.GetComponent<story_art::ParallaxLayer>()) at.x = parallax->home.x + parallax->follow * cameraX;
   return {at.x + local.x * scale.x, at.y + local.y * scale.y, local.width * scale.x, local.height * scale.y};
