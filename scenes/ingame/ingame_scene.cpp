@@ -258,7 +258,9 @@ void BuildIngameScene(engine::World& world) {
   for (float x : {-22.0f, 0.0f, 22.0f}) {
     Node& dot = optionButton.CreateChild("Dot");
     AddRect(dot, {0.5f, 0.5f}, {x, 0}, {14, 14});
-    AddImage(dot, engine::ShapeSprites::RoundedRect(32, 32, 16).sprite.image, pal::kButtonIcon).bRaycastTarget = false;
+    auto& dotImage = AddImage(dot, engine::ShapeSprites::RoundedRect(32, 32, 16).sprite.image, pal::kButtonIcon);
+    dotImage.bRaycastTarget = false;
+    FollowTint(dotImage, *optionButton.GetComponent<engine::UiImage>());
   }
   Node& hintButton = MakeRoundButton(safeNode, "HintButton", {1, 0}, {-120, 150}, 150);
   {

@@ -240,8 +240,9 @@ TEST_F(AutoPlayTest, TheShieldedControlsWearTheDisabledTintWhileItPlays) {
     const auto* graphic = node ? node->GetComponent<engine::UiGraphic>() : nullptr;
     return graphic ? graphic->TransitionTint().a : -1.0f;
   };
-  const std::vector<const char*> pens{"BackButton", "BackButton/Icon", "HintButton", "HintButton/HintLabel",
-                                      "FillPen",    "FillPen/Icon",    "CrossPen",   "CrossPen/Icon"};
+  const std::vector<const char*> pens{"BackButton", "BackButton/Icon", "HintButton",   "HintButton/HintLabel",
+                                      "FillPen",    "FillPen/Icon",    "CrossPen",     "CrossPen/Icon",
+                                      "OptionButton", "OptionButton/Dot"};
   const std::vector<const char*> pad{"ControlPad/PadLeftKey", "ControlPad/ScrollPadToggle",
                                      "ControlPad/ScrollPadToggle/Icon", "FillPen", "FillPen/Icon"};
   for (bool bPad : {false, true}) {
