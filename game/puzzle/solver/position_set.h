@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <span>
@@ -17,26 +18,28 @@ class PositionSet {
     int length = 0;  // 0 when the set is empty
   };
 
-  explicit PositionSet(int positions = 0) : words((positions + 63) / 64, 0) {}
+  explicit PositionSet(int positions = 0) : wordCount((positions + 63) / 64) {
+    if (wordCount > kInlineWords) heapWords.assign(wordCount, 0);
+  }
 
   // Without a branch on bIn: a planner puts every cell of a line after each line solve.
   void Put(int c, bool bIn) {
-    std::uint64_t& word = words[c / 64];
+    std::uint64_t& word = Data()[c / 64];
     word = (word & ~(std::uint64_t{1} << (c % 64))) | (std::uint64_t{bIn} << (c % 64));
   }
 
-  bool Contains(int c) const { return ((words[c / 64] >> (c % 64)) & 1) != 0; }
+  bool Contains(int c) const { return ((Data()[c / 64] >> (c % 64)) & 1) != 0; }
 
   // The set as words, position c in bit c % 64 of word c / 64, for callers that work a word at a time.
-  std::span<std::uint64_t> Words() { return words; }
-  std::span<const std::uint64_t> Words() const { return words; }
+  std::span<std::uint64_t> Words() { return {Data(), static_cast<std::size_t>(wordCount)}; }
+  std::span<const std::uint64_t> Words() const { return {Data(), static_cast<std::size_t>(wordCount)}; }
 
   // The lowest-starting run of the greatest length. Each round keeps the positions whose successor is
   // also in, so after n rounds the survivors start runs of more than n positions.
   Span FirstLongestRun() const {
-    if (words.size() == 1) return FirstLongestRunInWord(words[0]);
+    if (wordCount == 1) return FirstLongestRunInWord(Data()[0]);
     std::vector<std::uint64_t>& starts = scratch;
-    starts = words;
+    starts.assign(Words().begin(), Words().end());
     int length = 0;
     while (true) {
       bool bAny = false;
@@ -68,7 +71,15 @@ class PositionSet {
     return {std::countr_zero(survivors), length};
   }
 
-  std::vector<std::uint64_t> words;
+  // Lines of up to two words, nearly all of them, keep their words inside the set, beside the line's
+  // other sets, rather than each behind a pointer of its own.
+  static constexpr int kInlineWords = 2;
+  std::uint64_t* Data() { return wordCount > kInlineWords ? heapWords.data() : inlineWords.data(); }
+  const std::uint64_t* Data() const { return wordCount > kInlineWords ? heapWords.data() : inlineWords.data(); }
+
+  int wordCount = 0;
+  std::array<std::uint64_t, kInlineWords> inlineWords{};
+  std::vector<std::uint64_t> heapWords;
   // Reused from call to call so that asking allocates nothing once the set has answered.
   mutable std::vector<std::uint64_t> scratch;
   mutable std::vector<std::uint64_t> survivors;
