@@ -1,6 +1,8 @@
 #include "scenes/common/ui_builders.h"
 
+#include "engine/core/device.h"
 #include "engine/core/node.h"
+#include "engine/core/services.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -36,6 +38,16 @@ CanvasParts MakeCanvas(engine::World& world, engine::Camera& uiCamera) {
   engine::Node& safe = node.CreateChild("SafeArea");
   safe.AddComponent<engine::UiRect>().Stretch();
   return {&node, &safe};
+}
+
+void KeepPortraitLayoutWhole(const CanvasParts& parts) {
+  const engine::Device& device = parts.canvas->GetWorld().GetServices().device;
+  auto& scaler = *parts.canvas->GetComponent<engine::CanvasScaler>();
+  const engine::Vec2 reference = scaler.ReferenceResolution();
+  scaler.SetMatch(static_cast<float>(device.ScreenWidth()) * reference.y >
+                          static_cast<float>(device.ScreenHeight()) * reference.x
+                      ? 1
+                      : 0);
 }
 
 engine::UiRect& AddRect(engine::Node& node, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {

@@ -26,6 +26,9 @@ struct CanvasParts {
   engine::Node* safeArea;
 };
 CanvasParts MakeCanvas(engine::World& world, engine::Camera& uiCamera);
+// On screens wider than the reference the canvas matches its height instead of its width, so a
+// phone-shaped layout stays whole in the middle of a squat screen, its controls in proportion.
+void KeepPortraitLayoutWhole(const CanvasParts& parts);
 engine::Camera& MakeUiCamera(engine::World& world);
 
 engine::UiRect& AddRect(engine::Node& node, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);

@@ -3,12 +3,10 @@
 #include <string>
 
 #include "engine/core/node.h"
-#include "engine/core/services.h"
 #include "engine/core/world.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
@@ -86,12 +84,8 @@ void BuildMainScene(engine::World& world) {
 
   ui::CanvasParts parts = ui::MakeCanvas(world, ui::MakeUiCamera(world));
   Node& safeArea = *parts.safeArea;
-  // The whole phone-shaped layout stays on screen: screens wider than it match its height, so
-  // the menus sit in the middle of a squat screen while the room behind them fills it.
-  auto& device = world.GetServices().device;
-  auto& scaler = *parts.canvas->GetComponent<engine::CanvasScaler>();
-  const engine::Vec2 reference = scaler.ReferenceResolution();
-  scaler.SetMatch(device.ScreenWidth() * reference.y > device.ScreenHeight() * reference.x ? 1 : 0);
+  // The menus sit in the middle of a squat screen while the room behind them fills it.
+  ui::KeepPortraitLayoutWhole(parts);
   BuildTitle(safeArea);
 
   Node& menuRoot = safeArea.CreateChild("MainUI");

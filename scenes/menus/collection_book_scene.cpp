@@ -104,6 +104,7 @@ void BuildCollectionBookScene(engine::World& world) {
   camera.backgroundColor = kSpine;
   camera.cullingMask = ~(1u << ui::kUiLayer);
   ui::CanvasParts parts = ui::MakeCanvas(world, ui::MakeUiCamera(world));
+  ui::KeepPortraitLayoutWhole(parts);
   Node& safeArea = *parts.safeArea;
   RegisterIllustrations(world, kPictureSide);
   auto& book = safeArea.AddComponent<CollectionBook>();

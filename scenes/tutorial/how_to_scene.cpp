@@ -42,6 +42,9 @@ constexpr engine::Color kCluePending = engine::Color::FromHex(0x9AA3BEFF);
 constexpr engine::Color kLineBoxColor = engine::Color::FromHex(0xDE97C2FF);
 constexpr int kRuleSteps = 12;
 constexpr Vec2 kContentSize{1080, 1720};
+// Narrow enough to keep clear of the close button in the screen's corner, however the page is
+// shrunk to fit.
+constexpr Vec2 kPageTextSize{740, 220};
 
 // The single line of boxes of pages 1 to 3.
 constexpr float kLineBox = 140;
@@ -149,7 +152,7 @@ engine::UiImage& TextPicture(engine::Node& page, const std::string& name, Vec2 p
 
 engine::Node& PageText(engine::Node& page, const LocalizedText& text, Vec2 position) {
   engine::Node& node = page.CreateChild("Text");
-  ui::AddRect(node, {0.5f, 0.5f}, position, {960, 220});
+  ui::AddRect(node, {0.5f, 0.5f}, position, kPageTextSize);
   menus::AddLocalizedLabel(node, text, 52, menus::kInk);
   return node;
 }
@@ -273,6 +276,7 @@ void BuildHowToScene(engine::World& world) {
   camera.backgroundColor = kSky;
   camera.cullingMask = ~(1u << ui::kUiLayer);
   ui::CanvasParts parts = ui::MakeCanvas(world, ui::MakeUiCamera(world));
+  ui::KeepPortraitLayoutWhole(parts);
   engine::Node& root = *parts.safeArea;
   const engine::Resources& resources = world.GetServices().resources;
 

@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "game/board/board_screen_rects.h"
 #include "game/state/game_manager.h"
 #include "game/state/preference_keys.h"
 #include "game/tutorial/how_to.h"
@@ -165,5 +166,37 @@ TEST_F(HowToTest, AWholeRunEndsOnThePracticePicture) {
   EXPECT_EQ(howTo.curPage, 12);
   EXPECT_NE(app.World().FindByName("ListButton"), nullptr);
 }
+
+struct HowToScreenTest : ::testing::TestWithParam<std::pair<int, int>> {};
+
+// The pages' texts, in the language with the longest, keep clear of the close button in the
+// screen's corner, and the pager's buttons keep their share of the page, on every screen shape.
+TEST_P(HowToScreenTest, TextsKeepClearOfTheCloseButtonAndTheButtonsStayInProportion) {
+  engine::HeadlessConfig config;
+  config.width = GetParam().first;
+  config.height = GetParam().second;
+  testing_support::HeadlessApp app(config);
+  menu_testing::StartAsReturningPlayer(app);
+  app.World().GetServices().preferences.SetInt("Language", 34);
+  app.World().LoadSceneNow("HowTo");
+  app.Frames(3);
+  HowTo& howTo = *app.World().FindByType<HowTo>();
+  const engine::Rect close = pixeltale::UiScreenRect(*howTo.closeButton->GetNode().GetComponent<engine::UiRect>());
+  const engine::Rect content = pixeltale::UiScreenRect(*app.World().FindByName("Content")->GetComponent<engine::UiRect>());
+  EXPECT_LT(close.width, content.width * 0.15f) << "the close button dwarfs the page";
+  for (size_t page = 0; page < howTo.steps.size(); ++page) {
+    for (engine::Label* label : howTo.steps[page]->GetComponentsInChildren<engine::Label>()) {
+      if (label->text.empty()) continue;
+      const engine::Rect text = pixeltale::UiScreenRect(label->GetUiRect());
+      EXPECT_FALSE(text.Overlaps(close)) << "page " << page + 1 << ": \"" << label->text << "\"";
+    }
+    howTo.Next();
+    app.Frames(2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HowToScreenTest,
+                         ::testing::Values(std::pair{1080, 1920}, std::pair{1536, 2048}, std::pair{2048, 1536},
+                                           std::pair{1080, 1080}, std::pair{1920, 1080}));
 
 }  // namespace
