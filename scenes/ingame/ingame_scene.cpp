@@ -268,7 +268,13 @@ void BuildIngameScene(engine::World& world) {
     AddRect(text, {0.5f, 0.5f}, {0, 0}, kHintCaptionBox);
     auto& caption = ui::AddLabel(text, kHintCaption.en, 34, pal::kAccent);
     TintWithButton(hintButton, caption);
-    menus::FitCaption(caption);
+    // Shrunk to fit no further than the menus' captions. Words never break, and no line is ever
+    // dropped: where the screen's pixel grid rounds the smallest size a hair past the box, the
+    // round button still has room around it.
+    caption.bWordWrap = false;
+    caption.bBestFit = true;
+    caption.maxSize = caption.fontSize;
+    caption.minSize = caption.fontSize * menus::kCaptionFloor;
     auto& localized = text.AddComponent<LocalizedLabel>();
     localized.text = kHintCaption;
     localized.label = &caption;

@@ -79,25 +79,31 @@ class HintCaptionTest : public ::testing::TestWithParam<int> {};
 
 // The round hint button's caption keeps four fifths of its size in every language, inside the
 // room the button gives it (the Russian word takes two lines for it).
-// Each screen draws the text at its own pixel sizes, so best fit lands differently on each.
+// Each screen draws the text at its own pixel sizes, so best fit lands differently on each; the
+// pad, where it is on, makes the button smaller still.
 TEST_P(HintCaptionTest, StaysReadableInsideTheRoundButton) {
-  for (auto [width, height] : {std::pair{1080, 1920}, {720, 1280}, {1536, 2048}, {2048, 1536}, {1080, 1080}, {1920, 1080}}) {
-    OpenedPuzzle puzzle(1001, 0, "Main", width, height);
-    puzzle.app.World().GetServices().preferences.SetInt("Language", GetParam());
-    puzzle.Reopen();
-    puzzle.app.platform.SetRendering(true);  // the layout seen is the one drawn at the screen's pixel size
-    puzzle.app.Frames(1);
-    engine::Node* node = puzzle.app.World().FindByName("HintButton")->Find("HintLabel");
-    ASSERT_NE(node, nullptr);
-    auto& label = *node->GetComponent<engine::Label>();
-    const engine::TextLayoutResult& layout = label.Layout();
-    const engine::Vec2 box = label.GetUiRect().Size();
-    const std::string where = label.text + " on " + std::to_string(width) + " x " + std::to_string(height);
-    EXPECT_GE(layout.fontSize, label.maxSize * pixeltale::menus::kCaptionFloor - 0.5f) << where;
-    EXPECT_FALSE(layout.bTruncated) << where;
-    EXPECT_LE(layout.size.x, box.x + 1) << where;
-    EXPECT_LE(layout.size.y, box.y + 1) << where;
-  }
+  for (auto [width, height] : {std::pair{1080, 1920}, {720, 1280}, {1536, 2048}, {2048, 1536}, {1080, 1080}, {1920, 1080}})
+    for (int pad : {0, 1}) {
+      OpenedPuzzle puzzle(1001, 0, "Main", width, height);
+      auto& preferences = puzzle.app.World().GetServices().preferences;
+      preferences.SetInt("Language", GetParam());
+      preferences.SetInt("ControlPad", pad);
+      puzzle.Reopen();
+      puzzle.app.Frames(2);
+      puzzle.app.platform.SetRendering(true);  // the layout seen is the one drawn at the screen's pixel size
+      puzzle.app.Frames(1);
+      engine::Node* node = puzzle.app.World().FindByName("HintButton")->Find("HintLabel");
+      ASSERT_NE(node, nullptr);
+      auto& label = *node->GetComponent<engine::Label>();
+      const engine::TextLayoutResult& layout = label.Layout();
+      const engine::Vec2 box = label.GetUiRect().Size();
+      const std::string where = label.text + " on " + std::to_string(width) + " x " + std::to_string(height) +
+                                (pad ? " with the pad" : "");
+      EXPECT_GE(layout.fontSize, label.maxSize * pixeltale::menus::kCaptionFloor - 0.5f) << where;
+      EXPECT_FALSE(layout.bTruncated) << where;
+      EXPECT_LE(layout.size.x, box.x + 1) << where;
+      EXPECT_LE(layout.size.y, box.y + 1) << where;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HintCaptionTest, ::testing::Values(10, 14, 15, 22, 23, 30, 34));
