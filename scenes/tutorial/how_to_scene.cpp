@@ -322,7 +322,9 @@ void BuildHowToScene(engine::World& world) {
   ResultBoards boards = BuildResultBoards(world, root);
   engine::Node& result = Stretched(pages, "PracticeResult");
   result.SetActive(false);
-  result.AddComponent<HowToResultPage>().showSuccessBoard = boards.showSuccessBoard;
+  auto& resultPage = result.AddComponent<HowToResultPage>();
+  resultPage.showSuccessBoard = boards.showSuccessBoard;
+  resultPage.prevButton = &prev.GetNode();
   howTo.steps.push_back(&result);
 }
 

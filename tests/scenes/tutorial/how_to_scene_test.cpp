@@ -165,6 +165,7 @@ TEST_F(HowToTest, AWholeRunEndsOnThePracticePicture) {
   }
   EXPECT_EQ(howTo.curPage, 12);
   EXPECT_NE(app.World().FindByName("ListButton"), nullptr);
+  EXPECT_EQ(howTo.prevButton->GetNode().LocalScale().x, 0) << "nothing to go back to under the success board";
 }
 
 struct HowToScreenTest : ::testing::TestWithParam<std::pair<int, int>> {};
