@@ -141,6 +141,8 @@ def filled(run):
 def drag_and_reload(browser, base):
     browser.navigate(base + f"?puzzle={PUZZLE}")
     state = board(browser)
+    check(browser.evaluate("!!(Module.pixeltaleWakeLock && Module.pixeltaleWakeLock.wanted)"),
+          "the puzzle did not ask to keep the screen awake")
     skip_first_play_tutorial(browser, state)
     run = determined_run(state)
     drag(browser, run)

@@ -22,6 +22,8 @@ class SdlDevice : public Device {
   void OpenUrl(const std::string& url) override { OpenUrlOnDesktop(url); }
   void Quit() override { bQuit = true; }
   bool QuitRequested() const override { return bQuit; }
+  // The desktop's screen saver stands in for a phone's screen sleep.
+  void SetScreenSleepAllowed(bool bAllowed) override { bAllowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); }
   void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
   int TargetFrameRate() const { return targetFrameRate; }
 

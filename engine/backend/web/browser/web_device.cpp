@@ -42,6 +42,30 @@ EM_JS(void, OpenInNewTab, (const char* url), {
   window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
 });
 
+// Holds the screen awake while the game wants it. The browser drops a wake lock whenever the page is
+// hidden, so the lock is asked for again each time the page shows while it is still wanted; a lock
+// granted after the game stopped wanting it is handed straight back. Browsers without the lock, or
+// pages served without https, simply let the screen sleep.
+EM_JS(void, WantScreenAwake, (int bWanted), {
+  var wake = Module.pixeltaleWakeLock || (Module.pixeltaleWakeLock = {wanted: false, lock: null, listening: false});
+  wake.wanted = !!bWanted;
+  if (!navigator.wakeLock) return;
+  var acquire = function() {
+    if (!wake.wanted || wake.lock || document.visibilityState !== "visible") return;
+    navigator.wakeLock.request("screen").then(function(lock) {
+      if (!wake.wanted) { lock.release(); return; }
+      wake.lock = lock;
+      lock.addEventListener("release", function() { if (wake.lock === lock) wake.lock = null; });
+    }).catch(function() {});
+  };
+  if (!wake.listening) {
+    wake.listening = true;
+    document.addEventListener("visibilitychange", acquire);
+  }
+  if (wake.wanted) acquire();
+  else if (wake.lock) { wake.lock.release(); wake.lock = null; }
+});
+
 }  // namespace
 
 WebDevice::WebDevice() {
@@ -53,6 +77,8 @@ WebDevice::WebDevice() {
 NetworkReachability WebDevice::Reachability() const {
   return IsOnline() ? NetworkReachability::ViaLocalArea : NetworkReachability::NotReachable;
 }
+
+void WebDevice::SetScreenSleepAllowed(bool bAllowed) { WantScreenAwake(bAllowed ? 0 : 1); }
 
 void WebDevice::OpenUrl(const std::string& url) {
   // Only web addresses: a script address would run in the game's own page.

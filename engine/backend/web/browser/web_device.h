@@ -21,6 +21,8 @@ class WebDevice : public Device {
   void OpenUrl(const std::string& url) override;
   void Quit() override { bQuit = true; }
   bool QuitRequested() const override { return bQuit; }
+  // Through the page's screen wake lock, where the browser has one (secure pages only).
+  void SetScreenSleepAllowed(bool bAllowed) override;
 
   // Sizes the canvas's drawing buffer to its size on the page times the pixel ratio and re-reads
   // the insets; true when the screen's size changed.
