@@ -70,10 +70,11 @@ Node& BuildTitle(Node& parent) {
 
 Node& BuildSkipButton(Node& parent, EpisodeChapter& chapter) {
   Node& node = parent.CreateChild("SkipButton");
-  ui::AddRect(node, {1, 1}, {-170, -104}, {280, 104});
+  ui::AddRect(node, {1, 1}, {-195, -104}, {330, 104});
   ui::AddPanel(node, Color::White().WithAlpha(0.92f));
   Node& text = node.CreateChild("Text");
-  ui::AddRect(text, {0.5f, 0.5f}, {-32, 0}, {186, 80});
+  // Wide enough for the German and Russian words at the caption's size.
+  ui::AddRect(text, {0.5f, 0.5f}, {-32, 0}, {236, 80});
   menus::FitCaption(menus::AddLocalizedLabel(text, kSkip, 40, menus::kInk));
   Node& arrow = node.CreateChild("Arrow");
   ui::AddRect(arrow, {1, 0.5f}, {-48, 0}, {40, 40});

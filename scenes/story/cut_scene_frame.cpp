@@ -23,15 +23,15 @@ constexpr LocalizedText kSkip{"Skip", "Passer", "Überspringen", "スキップ",
 
 engine::UiRect& SkipButton(Stage& stage, CutScene& controller, void (*skip)(CutScene&)) {
   engine::Node& node = stage.canvas.canvas->CreateChild("SkipButton");
-  auto& rect = ui::AddRect(node, {1, 1}, {-185, -110}, {290, 100});
+  auto& rect = ui::AddRect(node, {1, 1}, {-210, -110}, {340, 100});
   ui::AddPanel(node, engine::Color::FromHex(0x141A3A99));
   engine::Handle<CutScene> target(controller);
   node.AddComponent<engine::Button>().onClick.AddListener([target, skip] {
     if (target) skip(*target);
   });
   engine::Node& caption = node.CreateChild("Text");
-  // Clear of the two chevrons at the right.
-  ui::AddRect(caption, {0.5f, 0.5f}, {-34, 2}, {196, 90});
+  // Clear of the two chevrons at the right, and wide enough for the German and Russian words.
+  ui::AddRect(caption, {0.5f, 0.5f}, {-34, 2}, {246, 90});
   auto& label = ui::AddLabel(caption, kSkip.en, 40, engine::Color::FromHex(0xFFF4DCFF));
   menus::FitCaption(label);
   auto& localized = caption.AddComponent<LocalizedLabel>();

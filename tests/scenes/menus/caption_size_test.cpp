@@ -100,7 +100,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 // Every caption of the hub, its panels, the stage list, the story menu's two pages, the
-// collection book and the first episode's panel, in each language.
+// collection book, the first episode's panel and the skip buttons of the story, in each language.
 TEST_P(MenuCaptionsTest, KeepAReadableSizeInsideTheirBox) {
   app.World().LoadSceneNow("Main");
   app.Frames(60);
@@ -123,12 +123,17 @@ TEST_P(MenuCaptionsTest, KeepAReadableSizeInsideTheirBox) {
   Check("languages");
   option.BackButton();
   app.Frames(40);
-  option.ResetButton();
+  option.SocialButton();
   app.Frames(40);
-  Check("reset");
+  Check("cloud save");
+  option.BackButton();
+  app.Frames(40);
   menu._journyToggle->SetIsOn(true);
   app.Frames(40);
   Check("journey");
+  // Solved stages show their pictures' names.
+  for (const auto& [key, info] : pixeltale::ImageInfoManager::Instance().normalImageInfoContainer)
+    if (auto* progress = UserDatabase::GetUserData().FindMapData(key)) progress->bClear = true;
   Find<pixeltale::Journy>().Normal10Button();
   app.Frames(200);
   Check("stage list");
@@ -150,6 +155,15 @@ TEST_P(MenuCaptionsTest, KeepAReadableSizeInsideTheirBox) {
   app.World().LoadSceneNow("Chapter1_1");
   app.Frames(700);
   Check("first episode");
+  // On the way to a later episode the scenes show their skip buttons.
+  GameManager::Instance().PrevSceneName = "Main";
+  GameManager::Instance().DestSceneName = "Chapter1_3";
+  app.World().LoadSceneNow("Chapter1_1");
+  app.Frames(60);
+  Check("episode walked through");
+  app.World().LoadSceneNow("CutScene1");
+  app.Frames(60);
+  Check("cut scene");
   EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
 
