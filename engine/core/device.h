@@ -37,7 +37,9 @@ class Device {
   virtual void OpenUrl(const std::string& url) = 0;
   virtual void Quit() = 0;
   virtual bool QuitRequested() const = 0;
-  // Keeping the screen awake matters on phones; desktops may ignore it.
+  // false holds the screen awake while the game is in front; while it is away (a hidden page, another
+  // app) the platform lets the screen sleep and holds it again on return. Matters on phones; a
+  // desktop may ignore it.
   virtual void SetScreenSleepAllowed(bool) {}
   virtual void SetTargetFrameRate(int) {}
 };

@@ -26,8 +26,6 @@ class GameManager : public engine::Singleton<GameManager> {
   E_Part part = E_Part::None;
 
   void SetPlayPrefs();
-  // The application was paused or resumed: the screen may sleep only while paused.
-  void OnApplicationPause(bool bPaused);
 
  protected:
   void OnSingletonCreate() override;
