@@ -167,6 +167,20 @@ TEST_P(MenuCaptionsTest, KeepAReadableSizeInsideTheirBox) {
   EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
 
+// The first start's terms popup and the hub's choice between playing as a guest and signing in.
+TEST_P(MenuCaptionsTest, OfTheFirstStartKeepAReadableSizeInsideTheirBox) {
+  auto& preferences = app.World().GetServices().preferences;
+  preferences.DeleteKey("TermsOfService");
+  preferences.DeleteKey("AutoLogin");
+  app.World().LoadSceneNow("Preprocessing");
+  app.Frames(10);
+  Check("terms");
+  app.World().LoadSceneNow("Main");
+  app.Frames(10);
+  Check("first hub");
+  EXPECT_TRUE(faults.empty()) << Joined(faults);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, MenuCaptionsTest, ::testing::Values(10, 14, 15, 22, 23, 30, 34));
 
 }  // namespace
