@@ -163,9 +163,17 @@ void Ingame::SetGuideNumberPos() {
   }
 }
 
+// A phone's camera shows 10 world units over its 1920 pixels. Keeping that share of the screen's
+// height alone leaves the texts unreadably small where the height is short for the screen (14 px on
+// a 2048 x 1536 tablet held sideways, 11 on a square one), so they also keep the phone's size for
+// the short side, as the interface canvases scale.
 float Ingame::ScreenTextScale() const {
-  constexpr float kPhoneOrthographicSize = 5;
-  return mainCamera ? mainCamera->orthographicSize / kPhoneOrthographicSize : 1;
+  if (!mainCamera) return 1;
+  constexpr float kPhonePixelsPerUnit = 1920.0f / 10;
+  constexpr engine::Vec2 kPhoneScreen{1080, 1920};
+  engine::Rect screen = mainCamera->PixelRect();
+  float share = std::max(screen.height / kPhoneScreen.y, std::min(screen.width, screen.height) / kPhoneScreen.x);
+  return kPhonePixelsPerUnit * share / mainCamera->PixelsPerUnit();
 }
 
 float Ingame::HomeTagScale() const {

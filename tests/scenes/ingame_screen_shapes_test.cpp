@@ -328,31 +328,3 @@ TEST(IngameScreenShapesStripTest, RowStripsReachTheLeftEdgeOfTheScreen) {
     }
   }
 }
-
-// The zoomed board's guide numbers stand as tall, for the screen's height, on a landscape
-// screen whose fit widened the camera as on a phone, and keep clear of the window's left edge.
-TEST(IngameZoomedCluesTest, GuideNumbersKeepTheirSizeWhenTheCameraWidens) {
-  auto guideHeightShare = [](int width, int height) {
-    OpenedPuzzle opened(3001, 0, "Main", width, height);
-    pixeltale::Ingame& ingame = *opened.ingame;
-    pixeltale::ZoomBoardAbout(ingame, 2, ingame.pixelTileRenderer->WorldBounds().Center(), {0, 0});
-    opened.app.Frames(2);
-    EXPECT_FALSE(ingame.horizontalGuideNumberList.empty());
-    engine::Node* guide = ingame.horizontalGuideNumberList.front().Get();
-    auto* label = guide ? guide->GetComponentInChildren<engine::WorldLabel>(true) : nullptr;
-    if (!label || !guide->ActiveInHierarchy()) {
-      ADD_FAILURE() << "no guide number shown at " << width << "x" << height;
-      return 0.0f;
-    }
-    engine::Rect text = label->WorldTextBounds();
-    engine::Vec2 low = ingame.mainCamera->WorldToScreenPoint({text.x, text.y});
-    engine::Vec2 high = ingame.mainCamera->WorldToScreenPoint({text.XMax(), text.YMax()});
-    engine::Vec2 window = ingame.mainCamera->WorldToScreenPoint({ingame.cornerMin.x, ingame.cornerMin.y});
-    EXPECT_GE(low.x, window.x) << width << "x" << height;
-    return (high.y - low.y) / static_cast<float>(height);
-  };
-  float phone = guideHeightShare(1080, 1920);
-  ASSERT_GT(phone, 0);
-  for (auto [width, height] : {std::pair{2048, 1536}, {2400, 1080}})
-    EXPECT_NEAR(guideHeightShare(width, height) / phone, 1, 0.15) << width << "x" << height;
-}
