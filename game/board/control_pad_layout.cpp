@@ -47,7 +47,9 @@ BottomLayout LayOutBottomControls(bool bPadOn, PadSide side, float aspect) {
     layout.hint = {1, {-(kEdge + kHintSide / 2), kBottom + kHintSide / 2}, 1};
     return layout;
   }
-  layout.hint = {0, {layout.fill.position.x, kBottom + kPenSide * s + kHintGap + kHintSide * s / 2}, s};
+  // The hint keeps its size without the pad, which the row's shrinking on wide screens would
+  // otherwise leave smaller than the pens; it lines up with the row's outer edge.
+  layout.hint = {0, {kEdge + kHintSide / 2, kBottom + kPenSide * s + kHintGap + kHintSide / 2}, 1};
   if (side == PadSide::Left) {
     for (PlacedControl* control : {&layout.pad, &layout.fill, &layout.cross, &layout.undo, &layout.redo, &layout.hint}) {
       control->anchorX = 1 - control->anchorX;

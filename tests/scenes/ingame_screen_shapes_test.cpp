@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/toggle.h"
 #include "engine/render/text/world_label.h"
 #include "engine/ui/ui_rect.h"
 #include "game/board/board_screen_rects.h"
@@ -178,9 +179,22 @@ std::vector<PadCase> PadCases() {
 
 class IngamePadShapesTest : public testing::TestWithParam<PadCase> {};
 
+// Screen sizes of the hint and the two pens.
+std::vector<engine::Vec2> PenAndHintSizes(const pixeltale::Ingame& ingame) {
+  std::vector<engine::Vec2> sizes;
+  for (const engine::UiRect* rect : {ingame.hintButton.Get(), ingame.checkToggle->GetNode().GetComponent<engine::UiRect>(),
+                                     ingame.xToggle->GetNode().GetComponent<engine::UiRect>()}) {
+    engine::Rect r = pixeltale::UiScreenRect(*rect);
+    sizes.push_back({r.width, r.height});
+  }
+  return sizes;
+}
+
+// With the pad on, the hint and the pens also stand as large as they do without it.
 TEST_P(IngamePadShapesTest, TheBoardKeepsClearOfThePad) {
   const PadCase& c = GetParam();
   OpenedPuzzle opened(3001, 0, "Main", c.shape.width, c.shape.height);
+  const std::vector<engine::Vec2> padOff = PenAndHintSizes(*opened.ingame);
   auto& preferences = opened.app.World().GetServices().preferences;
   preferences.SetInt(pixeltale::prefs::kControlPad, 1);
   preferences.SetInt(pixeltale::prefs::kControlPadPos, c.side);
@@ -188,6 +202,11 @@ TEST_P(IngamePadShapesTest, TheBoardKeepsClearOfThePad) {
   ExpectSharedScreen(opened.app, c.shape.width, c.shape.height,
                      {"HintButton", "FillKey", "CrossKey", "PadLeftKey", "PadRightKey", "PadUpKey", "PadDownKey",
                       "ScrollPadToggle", "PadOptionButton", "Heart"});
+  const std::vector<engine::Vec2> padOn = PenAndHintSizes(*opened.ingame);
+  for (size_t i = 0; i < padOn.size(); ++i) {
+    EXPECT_NEAR(padOn[i].x, padOff[i].x, 1) << "control " << i << " of hint, fill, cross";
+    EXPECT_NEAR(padOn[i].y, padOff[i].y, 1) << "control " << i << " of hint, fill, cross";
+  }
   float pad = pixeltale::UiScreenRect(*opened.ingame->controlPad).Center().x;
   EXPECT_EQ(pad > c.shape.width / 2.0f, c.side == 1) << "pad at x " << pad;
   auto* hint = opened.ingame->hintButton->GetNode().GetComponent<engine::Button>();
