@@ -1,5 +1,7 @@
 #include "game/ui/collision_fade.h"
 
+#include <algorithm>
+
 #include "engine/core/node.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -10,12 +12,35 @@
 
 namespace pixeltale {
 
+namespace {
+
+// Widens `into` by a child's rectangle, measured in the parent's local units.
+void TakeIn(engine::Rect& into, const engine::UiRect& child, const engine::Affine2& toParent) {
+  engine::Vec2 low{into.x, into.y}, high{into.XMax(), into.YMax()};
+  for (engine::Vec2 corner : child.WorldCorners()) {
+    engine::Vec2 p = toParent.Apply(corner);
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  }
+  into = {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
 // The trigger box follows the part's rectangle, which the screen adaptation may resize.
 void CollisionFade::OnUpdate() {
   auto* box = GetNode().GetComponent<engine::BoxCollider>();
   auto* rect = GetNode().GetComponent<engine::UiRect>();
   if (!box || !rect) return;
-  const engine::Rect local = rect->LocalRect();
+  engine::Rect local = rect->LocalRect();
+  if (bTakeInChildren) {
+    const engine::Affine2 toLocal = GetNode().WorldMatrix().Inverse();
+    for (int i = 0; i < GetNode().ChildCount(); ++i) {
+      engine::Node& child = *GetNode().Child(i);
+      if (auto* childRect = child.GetComponent<engine::UiRect>(); childRect && child.ActiveInHierarchy())
+        TakeIn(local, *childRect, toLocal);
+    }
+  }
   box->size = {local.width, local.height};
   box->offset = {local.x + local.width / 2, local.y + local.height / 2};
 }

@@ -27,6 +27,9 @@ class CollisionFade : public engine::Behaviour, public engine::TriggerListener {
   // Faded as a whole instead, for a part whose own graphics are animated by someone else.
   engine::Handle<engine::CanvasGroup> group;
   engine::Handle<engine::Button> hintButton;
+  // The trigger box also takes in the rectangles of the part's children, for a part whose own
+  // rectangle holds only some of what it shows (the lives heart, with its count beside it).
+  bool bTakeInChildren = false;
 
   void OnTriggerEnter(engine::BoxCollider& other) override;
   void OnTriggerExit(engine::BoxCollider& other) override;

@@ -68,7 +68,9 @@ void FadeUnderBoard(engine::Node& control, engine::Button* hint) {
 
 void FadeWholeUnderBoard(engine::Node& control) {
   auto* group = control.GetComponent<engine::CanvasGroup>();
-  AddFade(control).group = group ? group : &control.AddComponent<engine::CanvasGroup>();
+  CollisionFade& fade = AddFade(control);
+  fade.group = group ? group : &control.AddComponent<engine::CanvasGroup>();
+  fade.bTakeInChildren = true;
 }
 
 }  // namespace pixeltale

@@ -263,6 +263,30 @@ TEST(IngameZoomedCluesTest, TheHintFadesOnlyWhileTheZoomedBoardLiesUnderIt) {
   EXPECT_FLOAT_EQ(heart->alpha, 1);
 }
 
+// The lives heart fades with its count when only the count lies over the zoomed board: here
+// the board is panned to its right edge and the heart stood just beyond it, its count over it.
+TEST(IngameZoomedCluesTest, TheHeartFadesWhenItsCountLiesOverTheBoard) {
+  OpenedPuzzle opened(3001, 0, "Main", 1536, 2048);
+  pixeltale::Ingame& ingame = *opened.ingame;
+  auto* heart = ingame.heart->GetNode().GetComponent<engine::CanvasGroup>();
+  ASSERT_TRUE(heart);
+  pixeltale::ZoomBoardAbout(ingame, 1.5f, ingame.pixelTileRenderer->WorldBounds().Center(), {0, 0});
+  engine::Node& board = pixeltale::BoardNode(ingame);
+  float halfWidth = ingame.pixelTileRenderer->WorldBounds().width / 2;
+  board.SetPosition({ingame.cornerMax.x - halfWidth, board.Position().y, 0});
+  pixeltale::RelayoutAfterPan(ingame);
+
+  engine::Rect onScreen = pixeltale::BoardScreenRect(ingame);
+  float heartHalf = pixeltale::UiScreenRect(*ingame.heart).width / 2;
+  engine::Vec2 beside{onScreen.XMax() + heartHalf + 4, onScreen.Center().y};
+  engine::Vec2 local;
+  ASSERT_TRUE(ingame.heart->ParentRect()->ScreenToLocal(beside, local));
+  ingame.heart->GetNode().SetLocalPosition({local, 0});
+  opened.app.Frames(10);
+  ASSERT_GT(pixeltale::UiScreenRect(*ingame.heart).x, onScreen.XMax()) << "the heart itself stands clear of the board";
+  EXPECT_FLOAT_EQ(heart->alpha, pixeltale::CollisionFade::kFadedAlpha);
+}
+
 // A desktop window resized while a zoomed puzzle is open: the board is framed anew for each
 // shape, at home scale, and keeps its marks.
 TEST(IngameScreenShapesResizeTest, AResizedWindowLaysTheBoardOutAgain) {
