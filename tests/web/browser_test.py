@@ -149,12 +149,31 @@ def drag_and_reload(browser, base):
     browser.wait_for(filled(run), timeout=20, what=f"the dragged run {run} to be filled")
     before = board(browser)["ingame"]["tileChecker"]
     print(f"touch drag: filled {len(run)} cells {run[0]}..{run[-1]}")
+    sound_while_away(browser)
     # The board is saved as the drag ends; the browser's copy follows within the frame.
     time.sleep(1)
     browser.reload()
     after = board(browser)["ingame"]["tileChecker"]
     check(after == before, f"the board after a reload differs from before it:\n{before}\n{after}")
     print("reload: the board came back as it was left")
+
+
+def sound_while_away(browser):
+    """Leaving the page silences the game, and coming back plays on. The touches of the drag have
+    let the browser start the sound; where this browser has no sound output, nothing is checked."""
+    if browser.evaluate("Module.pixeltaleAudio ? Module.pixeltaleAudio.context.state : 'none'") != "running":
+        print("sound: this browser did not start the sound; leaving the page not checked")
+        return
+    show = """(function(state) {
+        Object.defineProperty(document, "visibilityState", {configurable: true, get: function() { return state; }});
+        document.dispatchEvent(new Event("visibilitychange"));
+        if (state === "visible") delete document.visibilityState;
+    })"""
+    browser.evaluate(show + '("hidden")')
+    browser.wait_for("Module.pixeltaleAudio.context.state === 'suspended'", timeout=10, what="the sound to stop while away")
+    browser.evaluate(show + '("visible")')
+    browser.wait_for("Module.pixeltaleAudio.context.state === 'running'", timeout=10, what="the sound to play on return")
+    print("sound: silent while the page is away, playing again on return")
 
 
 def refused_storage(base):

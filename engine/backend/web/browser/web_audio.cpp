@@ -35,6 +35,17 @@ EM_JS(int, OpenAudioOutput, (void* owner, int bufferFrames), {
     ["touchend", "pointerup", "mousedown", "keydown"].forEach(function(name) {
       document.addEventListener(name, unlock, true);
     });
+    // A game left for another tab or app falls silent, as its frames stop, and plays on when it is
+    // back. A context the player never unlocked stays as it was: the browser would refuse it anyway.
+    var wasRunning = false;
+    document.addEventListener("visibilitychange", function() {
+      if (document.visibilityState === "hidden") {
+        wasRunning = context.state === "running";
+        if (wasRunning) context.suspend().catch(function() {});
+      } else if (wasRunning) {
+        context.resume().catch(function() {});
+      }
+    });
     Module.pixeltaleAudio = {context: context, node: node};
     return context.sampleRate | 0;
   } catch (error) {
