@@ -114,14 +114,16 @@ void BuildMainScene(engine::World& world) {
       option.OpenCloudSetup();
     };
 
-  engine::Button& guest = MakeChoiceButton(safeArea, "GuestButton", {-210, -640}, Color::White(), menus::kInk);
-  engine::Button& login = MakeChoiceButton(safeArea, "LoginButton", {210, -640}, menus::kAccent, Color::White());
+  // The first-run choice stands on the floor below the cat, which sits at the cabinet's foot.
+  constexpr float kChoiceRowY = -770;
+  engine::Button& guest = MakeChoiceButton(safeArea, "GuestButton", {-210, kChoiceRowY}, Color::White(), menus::kInk);
+  engine::Button& login = MakeChoiceButton(safeArea, "LoginButton", {210, kChoiceRowY}, menus::kAccent, Color::White());
   guest.onClick.AddListener([&main] { main.GuestButton(); });
   login.onClick.AddListener([&main] { main.LoginButton(); });
   main.guestButton = &guest;
   main.loginButton = &login;
   Node& loading = safeArea.CreateChild("LoadingText");
-  AddRect(loading, {0.5f, 0.5f}, {0, -640}, {940, 260});
+  AddRect(loading, {0.5f, 0.5f}, {0, kChoiceRowY}, {940, 260});
   auto& loadingLabel = ui::AddLabel(loading, "", 44, menus::kInk);
   loadingLabel.bOutline = true;
   loadingLabel.outlineColor = Color::White();
