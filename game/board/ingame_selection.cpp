@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/node.h"
@@ -53,7 +54,7 @@ void Ingame::SetSelectedAreaTransformOnHorizontalDrag() {
   Place(selectedArea.Get(), {bounds.x + d * (run.first + run.last + 1) / 2, bounds.y + d * (start.y + 0.5f)},
         {d * run.length * 100, d * 100});
   PlaceOutline();
-  PlaceCounter({bounds.x + d * (run.end - 0.5f), bounds.y + d * (start.y + 1.5f)}, run.length);
+  PlaceCounter({bounds.x + d * (run.end + 0.5f), bounds.y + d * (start.y + 0.5f)}, run.length);
   SetFocusLineTransform({run.end, start.y});
 }
 
@@ -65,7 +66,7 @@ void Ingame::SetSelectedAreaTransformOnVerticalDrag() {
   Place(selectedArea.Get(), {bounds.x + d * (start.x + 0.5f), bounds.y + d * (run.first + run.last + 1) / 2},
         {d * 100, d * run.length * 100});
   PlaceOutline();
-  PlaceCounter({bounds.x + d * (start.x - 0.5f), bounds.y + d * (run.end + 1.5f)}, run.length);
+  PlaceCounter({bounds.x + d * (start.x + 0.5f), bounds.y + d * (run.end + 0.5f)}, run.length);
   SetFocusLineTransform({start.x, run.end});
 }
 
@@ -82,11 +83,17 @@ void Ingame::PlaceOutline() {
   Place(selectedAreaOutLineBottom.Get(), {c.x, c.y - halfH}, {s.x + t, t});
 }
 
-void Ingame::PlaceCounter(engine::Vec2 at, int length) {
+// The counter stands a cell up and to the left of the run's end, and never lower than its own
+// half height above the end's middle: where the screen keeps it larger than the board's small
+// cells (square and landscape screens), it would otherwise hide the run it counts.
+void Ingame::PlaceCounter(engine::Vec2 endCell, int length) {
   if (!areaCount) return;
   areaCount->SetActive(true);
-  areaCount->SetPosition({at, 0});
   areaCount->SetLocalScale(ScreenTextScale());
+  float step = delTileSize;
+  if (engine::Node* back = areaCount->Find("Back"))
+    if (auto* bubble = back->GetComponent<engine::SpriteRenderer>()) step = std::max(step, bubble->WorldBounds().height / 2);
+  areaCount->SetPosition({endCell + engine::Vec2{-step, step}, 0});
   if (auto* text = areaCount->GetComponentInChildren<engine::WorldLabel>(true)) text->text = std::to_string(length);
 }
 

@@ -390,7 +390,7 @@ class Ingame : public UIAutoAdjust {
   void SetMainCameraView(float orthographicSize, engine::Vec2 position);
   void ReturnToPreviousScene();
   void PlaceOutline();
-  void PlaceCounter(engine::Vec2 at, int length);
+  void PlaceCounter(engine::Vec2 endCell, int length);
   bool IsOptionOn(const char* key) const;
   // The picture a player's fill takes its colour from: the solution with lives on, else the decoy.
   const engine::Image& FillColorSource() const;

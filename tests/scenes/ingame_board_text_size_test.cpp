@@ -28,16 +28,31 @@ struct Heights {
   float guide = 0, counter = 0;
 };
 
-// Screen pixels: how tall the zoomed board's first row guide number and the counter of a
-// four-cell run are drawn; the guide number also keeps inside the board's window.
-Heights ZoomedTextHeights(int width, int height) {
-  OpenedPuzzle opened(3001, 0, "Main", width, height);
-  pixeltale::Ingame& ingame = *opened.ingame;
-  pixeltale::ZoomBoardAbout(ingame, 1.5f, ingame.pixelTileRenderer->WorldBounds().Center(), {0, 0});
+void SelectRun(pixeltale::Ingame& ingame) {
   ingame.initialTouchIndexOnBoard = {8, 10};
   ingame.currentTouchIndexOnBoard = {11, 10};
   ingame.mouseDirection = pixeltale::MouseDirection::Right;
   ingame.SetSelectedAreaTransformOnHorizontalDrag();
+}
+
+// Screen pixels: how tall the zoomed board's first row guide number and the counter of a
+// four-cell run are drawn; the guide number also keeps inside the board's window, and at home
+// scale the counter, however large for the cells, leaves the run's lower half in sight.
+Heights ZoomedTextHeights(int width, int height) {
+  OpenedPuzzle opened(3001, 0, "Main", width, height);
+  pixeltale::Ingame& ingame = *opened.ingame;
+  SelectRun(ingame);
+  opened.app.Frames(1);
+  if (engine::Node* bubble = ingame.areaCount ? ingame.areaCount->Find("Back") : nullptr) {
+    engine::Rect counter = pixeltale::WorldToScreenRect(
+        *ingame.mainCamera, bubble->GetComponent<engine::SpriteRenderer>()->WorldBounds());
+    engine::Rect run = pixeltale::WorldToScreenRect(
+        *ingame.mainCamera, ingame.selectedArea->GetComponent<engine::SpriteRenderer>()->WorldBounds());
+    EXPECT_GE(counter.y, run.Center().y - 1) << "the counter hides the run";
+  }
+
+  pixeltale::ZoomBoardAbout(ingame, 1.5f, ingame.pixelTileRenderer->WorldBounds().Center(), {0, 0});
+  SelectRun(ingame);
   opened.app.Frames(1);
 
   Heights heights;
