@@ -1,14 +1,18 @@
 #include "scenes/common/image_cache.h"
 #include "scenes/main/award_shelf_scene.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "engine/core/device.h"
 #include "engine/core/node.h"
 #include "engine/core/services.h"
 #include "engine/core/world.h"
 #include "engine/render/animation_clip.h"
 #include "engine/render/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text/world_label.h"
 #include "engine/ui/shape_sprites.h"
@@ -105,17 +109,44 @@ void RegisterAwardEffect(engine::World& world) {
   });
 }
 
-void BuildBackdrops(engine::World& world) {
+// The room's wall and floor are painted wide enough for the camera's view of the screen, so a
+// landscape screen sees the room reach both edges. Widths grow in whole repeats of the stripes
+// and of the planks' offset rows, so the middle of the room looks the same on every screen.
+constexpr float kRoomWidth = 15;
+constexpr int kWallPixelsPerUnit = 32, kFloorPixelsPerUnit = 64;
+constexpr int kWallRepeat = 48, kFloorRepeat = 360;
+// The stage list's cream area starts just past a phone's left edge, or the screen's when wider.
+constexpr float kStageAreaEdge = -2.76f;
+constexpr float kStageAreaWidth = 16;
+
+int RoomPixels(float viewWidth, int pixelsPerUnit, int repeat) {
+  const int base = static_cast<int>(kRoomWidth * pixelsPerUnit);
+  const float missing = viewWidth * pixelsPerUnit - base;
+  return missing <= 0 ? base : base + repeat * static_cast<int>(std::ceil(missing / repeat));
+}
+
+void BuildBackdrops(engine::World& world, float viewHalfWidth) {
+  // Half a unit more on each side, for the pixels the camera rounds out at the edges.
+  const float viewWidth = 2 * viewHalfWidth + 1;
+  const int wallPixels = RoomPixels(viewWidth, kWallPixelsPerUnit, kWallRepeat);
+  const int floorPixels = RoomPixels(viewWidth, kFloorPixelsPerUnit, kFloorRepeat);
   Node& wall = world.CreateNode("RoomWall");
   wall.SetLocalPosition({0, 0.6f});
-  AddSprite(wall, engine::Sprite::FromImage(art::Cached("room wall", [] { return art::RoomWall(480, 360); }), 32), -100);
+  AddSprite(wall, engine::Sprite::FromImage(art::Cached("room wall " + std::to_string(wallPixels),
+                                                        [wallPixels] { return art::RoomWall(wallPixels, 360); }),
+                                            kWallPixelsPerUnit),
+            -100);
   Node& floor = world.CreateNode("RoomFloor");
   floor.SetLocalPosition({0, -3.9f});
-  AddSprite(floor, engine::Sprite::FromImage(art::Cached("room floor", [] { return art::WoodFloor(960, 160); }), 64), -90);
+  AddSprite(floor, engine::Sprite::FromImage(art::Cached("room floor " + std::to_string(floorPixels),
+                                                         [floorPixels] { return art::WoodFloor(floorPixels, 160); }),
+                                             kFloorPixelsPerUnit),
+            -90);
   // The stage list lies to the left of the room; its panel covers the screen once open.
   Node& stageArea = world.CreateNode("StageArea");
-  stageArea.SetLocalPosition({Main::kStageSelectionX, 0});
-  stageArea.SetLocalScale({16, 12, 1});
+  const float stageAreaEdge = std::min(kStageAreaEdge, -viewHalfWidth);
+  stageArea.SetLocalPosition({stageAreaEdge - kStageAreaWidth / 2, 0});
+  stageArea.SetLocalScale({kStageAreaWidth, 12, 1});
   AddSprite(stageArea, engine::Sprite::FromImage(engine::ShapeSprites::RoundedRect(4, 4, 0).sprite.image, 4), -100,
             kStageArea);
 }
@@ -161,7 +192,9 @@ float ShelfTop(int row) {
 
 engine::Animator& BuildHubRoom(engine::World& world, Main& main) {
   RegisterAwardEffect(world);
-  BuildBackdrops(world);
+  const engine::Device& device = world.GetServices().device;
+  const float orthographicSize = main.mainCamera ? main.mainCamera->orthographicSize : 5;
+  BuildBackdrops(world, orthographicSize * static_cast<float>(device.ScreenWidth()) / static_cast<float>(device.ScreenHeight()));
   Node& cabinet = world.CreateNode("AwardCabinet");
   cabinet.SetLocalPosition({kCabinetCentre, 0});
   auto cabinetImage = art::Cached("award cabinet", [] {

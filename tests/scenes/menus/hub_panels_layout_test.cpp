@@ -5,11 +5,14 @@
 
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_rect.h"
 #include "game/board/board_screen_rects.h"
 #include "game/menus/dreamy.h"
+#include "game/menus/main.h"
 #include "game/menus/main_ui.h"
 #include "tests/scenes/menus/menu_test_support.h"
 #include "tests/support/headless_app.h"
@@ -109,8 +112,25 @@ TEST_P(HubPanelsLayoutTest, JourneyCardHoldsItsIconTitleAndSizeButtons) {
   }
 }
 
+// At home the room's wall and floor reach both edges of the screen, and the stage list's area,
+// which lies to the left of the room, stays out of sight.
+TEST_P(HubPanelsLayoutTest, RoomReachesBothEdgesOfTheScreen) {
+  const engine::Camera& camera = *app.World().FindByType<pixeltale::Main>()->mainCamera;
+  const float halfWidth = camera.orthographicSize * GetParam().width / GetParam().height;
+  const float middle = camera.GetNode().LocalPosition().x;
+  for (const char* name : {"RoomWall", "RoomFloor"}) {
+    SCOPED_TRACE(name);
+    const engine::Rect bounds = app.World().FindByName(name)->GetComponent<engine::SpriteRenderer>()->WorldBounds();
+    EXPECT_LE(bounds.x, middle - halfWidth);
+    EXPECT_GE(bounds.XMax(), middle + halfWidth);
+  }
+  const engine::Rect stageArea = app.World().FindByName("StageArea")->GetComponent<engine::SpriteRenderer>()->WorldBounds();
+  EXPECT_LE(stageArea.XMax(), middle - halfWidth + 1e-3f);
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneSquareAndLandscape, HubPanelsLayoutTest,
-                         ::testing::Values(Screen{1080, 1920}, Screen{1080, 1080}, Screen{2048, 1536}),
+                         ::testing::Values(Screen{1080, 1920}, Screen{1080, 1080}, Screen{2048, 1536},
+                                           Screen{2400, 1080}),
                          [](const auto& screen) {
                            return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
                          });
