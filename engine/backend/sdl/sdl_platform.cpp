@@ -98,10 +98,12 @@ WindowMetrics SdlPlatform::Metrics() const {
   return metrics;
 }
 
-// Without vsync nothing paces the loop; the device's target rate does.
+// Without vsync nothing paces the loop; the device's target rate does. Nor does vsync pace it while
+// the window is minimised or hidden: presenting then returns at once, and the loop would spin a core.
 void SdlPlatform::HoldFrameRate() {
   int rate = device.TargetFrameRate();
-  if (!bVsync && rate > 0) {
+  const bool bShown = (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+  if ((!bVsync || !bShown) && rate > 0) {
     double wait = lastPumpTime + 1.0 / rate - Now();
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
   }
