@@ -57,6 +57,11 @@ EM_JS(void, ReportUnsupported, (), {
 });
 
 void Frame(void*) {
+  if (game->platform.IsHandedOver()) {
+    emscripten_cancel_main_loop();
+    engine::Log::Message("stopped after frame ", game->platform.FrameNumber(), ": another tab took the game over");
+    return;
+  }
   if (!game->app) {
     if (!game->platform.IsStorageReady()) return;
     engine::EnsureDirectory(kDataFolder);

@@ -29,7 +29,7 @@ EM_JS(int, OpenAudioOutput, (void* owner, int bufferFrames), {
     };
     node.connect(context.destination);
     var unlock = function() {
-      if (context.state === "running") return;
+      if (context.state !== "suspended") return;
       context.resume();
     };
     ["touchend", "pointerup", "mousedown", "keydown"].forEach(function(name) {
@@ -73,7 +73,9 @@ WebAudio::WebAudio() {
   Log::Message("sound through Web Audio at ", rate, " Hz");
 }
 
-WebAudio::~WebAudio() {
+WebAudio::~WebAudio() { Close(); }
+
+void WebAudio::Close() {
   if (mixer) CloseAudioOutput();
 }
 

@@ -22,6 +22,8 @@ class WebAudio {
   // Called by the page's audio callback: mixes `frames` stereo frames and returns them
   // interleaved (L R L R ...).
   const float* Fill(int frames);
+  // Silences the output for good, for a page whose game has stopped; the mixer stays.
+  void Close();
 
  private:
   std::unique_ptr<Mixer> mixer;

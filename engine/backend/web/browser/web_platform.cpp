@@ -17,7 +17,11 @@ constexpr double kFirstStep = 1.0 / 60;
 }  // namespace
 
 WebPlatform::WebPlatform(WebConfig settings)
-    : config(std::move(settings)), events(config.canvasSelector.c_str(), device), storage(config.dataFolder) {
+    : config(std::move(settings)),
+      events(config.canvasSelector.c_str(), device),
+      storage(config.dataFolder, [this] {
+        if (audio) audio->Close();
+      }) {
   device.Refresh(config.canvasSelector.c_str());
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);

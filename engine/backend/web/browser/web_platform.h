@@ -36,6 +36,8 @@ class WebPlatform : public Platform {
   bool IsOpen() const { return renderer && renderer->IsReady(); }
   // The stored data has been read back; the game may start.
   bool IsStorageReady() const { return storage.IsReady(); }
+  // Another tab of the page has taken the data over; this one must not step its game again.
+  bool IsHandedOver() const { return storage.IsHandedOver(); }
 
   Device& GetDevice() override { return device; }
   bool PumpEvents(Input& input) override;
