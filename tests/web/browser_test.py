@@ -156,6 +156,30 @@ def drag_and_reload(browser, base):
     after = board(browser)["ingame"]["tileChecker"]
     check(after == before, f"the board after a reload differs from before it:\n{before}\n{after}")
     print("reload: the board came back as it was left")
+    second_tab(browser, base, before)
+
+
+def second_tab(browser, base, before):
+    """The page opened in a second tab takes the progress over: the first tab stops and says so,
+    and a touch there no longer reaches the storage, where its older copy of the progress would
+    overwrite what the second tab keeps."""
+    first = browser.open_page()
+    second = browser.session
+    browser.navigate(base + f"?puzzle={PUZZLE}")
+    check(board(browser)["ingame"]["tileChecker"] == before, "the second tab did not open the board as the first left it")
+    browser.use_page(first)
+    browser.wait_for("Module.pixeltaleStorage.bHandedOver && document.getElementById('notice').style.display === 'flex'",
+                     timeout=10, what="the first tab to say that another tab took the game over")
+    empty = next((x, y) for x, column in enumerate(before) for y, code in enumerate(column) if code == 0)
+    x, y = css_point(browser, empty)
+    browser.touch("touchStart", [(x, y, 1)])
+    time.sleep(0.05)
+    browser.touch("touchEnd", [])
+    time.sleep(0.5)
+    browser.use_page(second)
+    browser.reload()
+    check(board(browser)["ingame"]["tileChecker"] == before, "a touch in the tab that handed over changed the stored board")
+    print("second tab: took the progress over; the first tab stopped and said so")
 
 
 def sound_while_away(browser):

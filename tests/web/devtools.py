@@ -112,13 +112,26 @@ class Browser:
         self.next_id = 0
         self.events = []
         self.session = None
+        self.metrics = dict(width=width, height=height, deviceScaleFactor=scale, mobile=True)
+        self.open_page()
+
+    def open_page(self):
+        """Opens another page (a tab) in the same browser and makes it the one commands go to; the
+        previous page's session, for use_page."""
+        previous, self.session = self.session, None
         target = self.command("Target.createTarget", url="about:blank")["targetId"]
         self.session = self.command("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
         for domain in ("Page", "Runtime", "Network"):
             self.command(domain + ".enable")
-        self.command("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,
-                     mobile=True)
+        self.command("Emulation.setDeviceMetricsOverride", **self.metrics)
         self.command("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        return previous
+
+    def use_page(self, session):
+        """Sends commands to that page and brings it to the front, where it gets frames."""
+        self.session = session
+        self.events.clear()
+        self.command("Page.bringToFront")
 
     def close(self):
         try:
