@@ -1,5 +1,6 @@
 #include "game/board/ui_auto_adjust.h"
 
+#include "engine/core/node.h"
 #include "engine/core/services.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas_scaler.h"
@@ -41,6 +42,18 @@ void UIAutoAdjust::RepostionUI() {
   dock(topUserInterfaseList, [&](engine::Vec2& min, engine::Vec2& max) { min.y = max.y = safeAnchorMax.y; });
   dock(rightUserInterfaseList, [&](engine::Vec2& min, engine::Vec2& max) { min.x = max.x = safeAnchorMax.x; });
   dock(bottomUserInterfaseList, [&](engine::Vec2& min, engine::Vec2& max) { min.y = max.y = safeAnchorMin.y; });
+}
+
+void UIAutoAdjust::DockChildrenAtEdges(const engine::Node& container) {
+  for (int i = 0; i < container.ChildCount(); ++i) {
+    auto* rect = container.Child(i)->GetComponent<engine::UiRect>();
+    if (!rect) continue;
+    const engine::Vec2 min = rect->AnchorMin(), max = rect->AnchorMax();
+    if (min.x == max.x && min.x == 0) leftUserInterfaseList.emplace_back(rect);
+    if (min.x == max.x && min.x == 1) rightUserInterfaseList.emplace_back(rect);
+    if (min.y == max.y && min.y == 0) bottomUserInterfaseList.emplace_back(rect);
+    if (min.y == max.y && min.y == 1) topUserInterfaseList.emplace_back(rect);
+  }
 }
 
 }  // namespace pixeltale

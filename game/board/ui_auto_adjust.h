@@ -8,6 +8,7 @@
 
 namespace engine {
 class CanvasScaler;
+class Node;
 class UiRect;
 }  // namespace engine
 
@@ -26,6 +27,9 @@ class UIAutoAdjust : public engine::Behaviour {
   engine::Vec2 safeAnchorMax{1, 1};
 
   void RepostionUI();
+  // Docks each child of `container` whose anchors both lie on an edge of it to that edge (a
+  // corner to both), so a row of controls along the screen's edge keeps clear of a notch.
+  void DockChildrenAtEdges(const engine::Node& container);
 
  protected:
   // Builders fill the lists after the component is created, so the adjustment runs when the

@@ -17,6 +17,7 @@
 #include "engine/ui/shape_sprites.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "game/board/ui_auto_adjust.h"
 #include "game/menus/content.h"
 #include "game/menus/normal_big_popup.h"
 #include "game/menus/normal_ui.h"
@@ -310,6 +311,9 @@ NormalUI& BuildStageList(Node& parent) {
   stages.cardEffectTemplate = kCardEffect;
   BuildAwardPanel(board, stages);
   stages.popup = &BuildNormalBigPopup(root);
+  // The top and bottom rows keep clear of a notch and rounded corners; the hub's canvas keeps
+  // the scaling it chose.
+  root.AddComponent<UIAutoAdjust>().DockChildrenAtEdges(board);
   root.SetActive(false);
   return stages;
 }

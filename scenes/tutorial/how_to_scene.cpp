@@ -12,6 +12,7 @@
 #include "engine/ui/shape_sprites.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "game/board/ui_auto_adjust.h"
 #include "game/tutorial/how_to.h"
 #include "game/tutorial/how_to_result_page.h"
 #include "game/tutorial/pixel_box.h"
@@ -326,6 +327,8 @@ void BuildHowToScene(engine::World& world) {
   resultPage.showSuccessBoard = boards.showSuccessBoard;
   resultPage.prevButton = &prev.GetNode();
   howTo.steps.push_back(&result);
+  // The close and page buttons keep clear of a notch; the canvas keeps the scaling chosen above.
+  root.AddComponent<UIAutoAdjust>().DockChildrenAtEdges(root);
 }
 
 }  // namespace pixeltale
