@@ -118,6 +118,10 @@ constexpr int kWallRepeat = 48, kFloorRepeat = 360;
 // The stage list's cream area starts just past a phone's left edge, or the screen's when wider.
 constexpr float kStageAreaEdge = -2.76f;
 constexpr float kStageAreaWidth = 16;
+constexpr float kRoomEdgeMargin = 0.1f;
+constexpr float kWallCentreY = 0.6f, kWallHalfHeight = 360.0f / kWallPixelsPerUnit / 2;
+constexpr float kFloorCentreY = -3.9f, kPlankHeight = 0.5f;
+constexpr float kFloorBottomY = kFloorCentreY - 160.0f / kFloorPixelsPerUnit / 2;
 
 int RoomPixels(float viewWidth, int pixelsPerUnit, int repeat) {
   const int base = static_cast<int>(kRoomWidth * pixelsPerUnit);
@@ -125,21 +129,29 @@ int RoomPixels(float viewWidth, int pixelsPerUnit, int repeat) {
   return missing <= 0 ? base : base + repeat * static_cast<int>(std::ceil(missing / repeat));
 }
 
-void BuildBackdrops(engine::World& world, float viewHalfWidth) {
+void BuildBackdrops(engine::World& world, float viewHalfWidth, float viewHalfHeight) {
   // Half a unit more on each side, for the pixels the camera rounds out at the edges.
   const float viewWidth = 2 * viewHalfWidth + 1;
   const int wallPixels = RoomPixels(viewWidth, kWallPixelsPerUnit, kWallRepeat);
   const int floorPixels = RoomPixels(viewWidth, kFloorPixelsPerUnit, kFloorRepeat);
+  // A screen taller than a phone's 16:9 sees further up and down: the wall stretches to the top
+  // (its stripes run upright, so it looks the same) and the floor gains plank rows below.
+  const float wallStretch = std::max(1.0f, (viewHalfHeight + kRoomEdgeMargin - kWallCentreY) / kWallHalfHeight);
+  const int floorRowsBelow =
+      std::max(0, static_cast<int>(std::ceil((viewHalfHeight + kRoomEdgeMargin + kFloorBottomY) / kPlankHeight)));
   Node& wall = world.CreateNode("RoomWall");
-  wall.SetLocalPosition({0, 0.6f});
+  wall.SetLocalPosition({0, kWallCentreY});
+  wall.SetLocalScale({1, wallStretch, 1});
   AddSprite(wall, engine::Sprite::FromImage(art::Cached("room wall " + std::to_string(wallPixels),
                                                         [wallPixels] { return art::RoomWall(wallPixels, 360); }),
                                             kWallPixelsPerUnit),
             -100);
   Node& floor = world.CreateNode("RoomFloor");
-  floor.SetLocalPosition({0, -3.9f});
-  AddSprite(floor, engine::Sprite::FromImage(art::Cached("room floor " + std::to_string(floorPixels),
-                                                         [floorPixels] { return art::WoodFloor(floorPixels, 160); }),
+  floor.SetLocalPosition({0, kFloorCentreY - floorRowsBelow * kPlankHeight / 2});
+  const std::string floorKey = "room floor " + std::to_string(floorPixels) + " " + std::to_string(floorRowsBelow);
+  AddSprite(floor, engine::Sprite::FromImage(art::Cached(floorKey, [floorPixels, floorRowsBelow] {
+                                               return art::WoodFloor(floorPixels, 160, floorRowsBelow);
+                                             }),
                                              kFloorPixelsPerUnit),
             -90);
   // The stage list lies to the left of the room; its panel covers the screen once open.
@@ -194,7 +206,8 @@ engine::Animator& BuildHubRoom(engine::World& world, Main& main) {
   RegisterAwardEffect(world);
   const engine::Device& device = world.GetServices().device;
   const float orthographicSize = main.mainCamera ? main.mainCamera->orthographicSize : 5;
-  BuildBackdrops(world, orthographicSize * static_cast<float>(device.ScreenWidth()) / static_cast<float>(device.ScreenHeight()));
+  BuildBackdrops(world, orthographicSize * static_cast<float>(device.ScreenWidth()) / static_cast<float>(device.ScreenHeight()),
+                 orthographicSize);
   Node& cabinet = world.CreateNode("AwardCabinet");
   cabinet.SetLocalPosition({kCabinetCentre, 0});
   auto cabinetImage = art::Cached("award cabinet", [] {

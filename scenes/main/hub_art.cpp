@@ -63,13 +63,16 @@ std::shared_ptr<engine::Image> RoomWall(int width, int height) {
   return Finish(image);
 }
 
-std::shared_ptr<engine::Image> WoodFloor(int width, int height) {
+std::shared_ptr<engine::Image> WoodFloor(int width, int height, int rowsBelow) {
+  const int plank = std::max(4, height / 5);
+  height += rowsBelow * plank;
   auto image = std::make_shared<engine::Image>(width, height);
   const Color planks[] = {Color::FromHex(0xD9A77AFF), Color::FromHex(0xCF9C6EFF), Color::FromHex(0xDDAE83FF)};
   const Color seam = Color::FromHex(0xB37D52FF);
-  const int plank = std::max(4, height / 5);
   for (int y = 0; y < height; ++y) {
-    int row = y / plank;
+    // Counted from the usual bottom row, over a cycle of six rows that keeps both the offset
+    // and the colour pattern of the rows above.
+    int row = ((y / plank - rowsBelow) % 6 + 6) % 6;
     for (int x = 0; x < width; ++x) {
       int offset = (row % 2) * 90;
       bool bSeam = y % plank < 2 || (x + offset) % 180 < 2;

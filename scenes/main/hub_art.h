@@ -16,7 +16,8 @@ namespace pixeltale::art {
 // The hub room drawn in code: a striped wall with a skirting board over a wooden floor, and the
 // award cabinet with its four shelves. Sizes are in image pixels.
 std::shared_ptr<engine::Image> RoomWall(int width, int height);
-std::shared_ptr<engine::Image> WoodFloor(int width, int height);
+// `rowsBelow` more plank rows under the five of `height`, for screens that see further down.
+std::shared_ptr<engine::Image> WoodFloor(int width, int height, int rowsBelow = 0);
 // shelfRows: the shelves' heights from the top, as fractions of the cabinet's inner height.
 std::shared_ptr<engine::Image> AwardCabinet(int width, int height, const std::vector<float>& shelfRows);
 // A white disc with a soft shadow below it; the disc spans 1 / kShadowedCircleScale of the side.

@@ -1,8 +1,11 @@
 #include "scenes/main/main_scene.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/core/device.h"
 #include "engine/core/node.h"
+#include "engine/core/services.h"
 #include "engine/core/world.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
@@ -71,7 +74,11 @@ void BuildMainScene(engine::World& world) {
   cameraNode.SetTag("MainCamera");
   cameraNode.SetLocalPosition({0, 0, -10});
   auto& camera = cameraNode.AddComponent<engine::Camera>();
-  camera.orthographicSize = 5;
+  // The room is laid out for a 16:9 phone; a taller one sees more above and below it instead of
+  // losing the cabinet's sides and the cat.
+  const engine::Device& device = world.GetServices().device;
+  camera.orthographicSize = std::max(5.0f, 5.0f * 9 * static_cast<float>(device.ScreenHeight()) /
+                                               (16 * static_cast<float>(std::max(1, device.ScreenWidth()))));
   camera.backgroundColor = kCover;
   camera.cullingMask = ~(1u << ui::kUiLayer);
 

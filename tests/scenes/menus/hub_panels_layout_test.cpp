@@ -112,25 +112,32 @@ TEST_P(HubPanelsLayoutTest, JourneyCardHoldsItsIconTitleAndSizeButtons) {
   }
 }
 
-// At home the room's wall and floor reach both edges of the screen, and the stage list's area,
-// which lies to the left of the room, stays out of sight.
-TEST_P(HubPanelsLayoutTest, RoomReachesBothEdgesOfTheScreen) {
+// At home the room's wall and floor reach every edge of the screen with the whole cabinet in
+// view, and the stage list's area, which lies to the left of the room, stays out of sight.
+TEST_P(HubPanelsLayoutTest, RoomReachesEveryEdgeOfTheScreenWithTheCabinetWhole) {
   const engine::Camera& camera = *app.World().FindByType<pixeltale::Main>()->mainCamera;
-  const float halfWidth = camera.orthographicSize * GetParam().width / GetParam().height;
-  const float middle = camera.GetNode().LocalPosition().x;
+  const float halfHeight = camera.orthographicSize;
+  const float halfWidth = halfHeight * GetParam().width / GetParam().height;
+  const float middle = camera.GetNode().LocalPosition().x, level = camera.GetNode().LocalPosition().y;
+  auto bounds = [&](const char* name) {
+    return app.World().FindByName(name)->GetComponent<engine::SpriteRenderer>()->WorldBounds();
+  };
   for (const char* name : {"RoomWall", "RoomFloor"}) {
     SCOPED_TRACE(name);
-    const engine::Rect bounds = app.World().FindByName(name)->GetComponent<engine::SpriteRenderer>()->WorldBounds();
-    EXPECT_LE(bounds.x, middle - halfWidth);
-    EXPECT_GE(bounds.XMax(), middle + halfWidth);
+    EXPECT_LE(bounds(name).x, middle - halfWidth);
+    EXPECT_GE(bounds(name).XMax(), middle + halfWidth);
   }
+  EXPECT_GE(bounds("RoomWall").YMax(), level + halfHeight);
+  EXPECT_LE(bounds("RoomFloor").y, level - halfHeight);
+  EXPECT_GE(bounds("AwardCabinet").x, middle - halfWidth);
+  EXPECT_LE(bounds("AwardCabinet").XMax(), middle + halfWidth);
   const engine::Rect stageArea = app.World().FindByName("StageArea")->GetComponent<engine::SpriteRenderer>()->WorldBounds();
   EXPECT_LE(stageArea.XMax(), middle - halfWidth + 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSquareAndLandscape, HubPanelsLayoutTest,
                          ::testing::Values(Screen{1080, 1920}, Screen{1080, 1080}, Screen{2048, 1536},
-                                           Screen{2400, 1080}),
+                                           Screen{2400, 1080}, Screen{1080, 2400}),
                          [](const auto& screen) {
                            return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
                          });
