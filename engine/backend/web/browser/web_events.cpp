@@ -68,10 +68,16 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* us
 
 // The browser's back leaves the page unless a history entry of our own is there to take it: one
 // is pushed at start and again after every back, each back becoming one press of the back key.
+// Each entry of ours counts the entries of ours below it, so that the game's quit knows how far
+// back the page began, also after a reload, which keeps the entries and pushes one more.
 EM_JS(void, TrapBrowserBack, (void* owner), {
-  history.pushState({pixeltale: true}, "");
+  var push = function() {
+    var below = history.state && history.state.pixeltale ? history.state.depth || 0 : 0;
+    history.pushState({pixeltale: true, depth: below + 1}, "");
+  };
+  push();
   window.addEventListener("popstate", function() {
-    history.pushState({pixeltale: true}, "");
+    push();
     Module._pixeltale_web_back(owner);
   });
 });
