@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The game's page in a real browser (headless Chromium): the page loads, its first screen matches
 the headless runner's screenshot of the same scene, a touch drag fills a run of the board and
-the board survives a reload, and where the browser refuses storage the game plays on and says
-so. With --measure it also reports the page's transferred size, the
+the board survives a reload, a second tab takes the progress over from the first, the game's
+quit leaves the page after a reload, and where the browser refuses storage the game plays on and
+says so. With --measure it also reports the page's transferred size, the
 time to the first frame of a cached load and the time a dragging frame takes at 1080x1920; those
 are measurements, printed, never asserted."""
 
@@ -114,18 +115,25 @@ def drag(browser, cells, steps_between=3):
     browser.touch("touchEnd", [])
 
 
-def skip_first_play_tutorial(browser, state):
-    """A fresh page's first puzzle opens with the option tutorial over the board: its skip button ends it."""
-    skip = next((c["rect"] for c in state.get("ui", []) if c["name"] == "TutorialSkip"), None)
-    if not skip:
-        return
+def tap_control(browser, state, name):
+    """Taps the control of that name in the state snapshot; false when it is not there."""
+    rect = next((c["rect"] for c in state.get("ui", []) if c["name"] == name), None)
+    if not rect:
+        return False
     x, y = browser.evaluate(f"""(function() {{
       var canvas = document.getElementById("canvas"), ratio = canvas.width / canvas.clientWidth;
-      return [{skip[0] + skip[2] / 2} / ratio, (canvas.height - {skip[1] + skip[3] / 2}) / ratio];
+      return [{rect[0] + rect[2] / 2} / ratio, (canvas.height - {rect[1] + rect[3] / 2}) / ratio];
     }})()""")
     browser.touch("touchStart", [(x, y, 1)])
     time.sleep(0.05)
     browser.touch("touchEnd", [])
+    return True
+
+
+def skip_first_play_tutorial(browser, state):
+    """A fresh page's first puzzle opens with the option tutorial over the board: its skip button ends it."""
+    if not tap_control(browser, state, "TutorialSkip"):
+        return
     browser.wait_for(BOARD_STATE.replace("return state.ingame && state.ingame.bPlayingGame ? state : null",
                                          "return !state.ui.some(function(c) { return c.name == 'TutorialSkip' || c.name == 'MusicToggle'; })"),
                      timeout=20, what="the option tutorial and the panel it opened to close")
@@ -180,6 +188,30 @@ def second_tab(browser, base, before):
     browser.reload()
     check(board(browser)["ingame"]["tileChecker"] == before, "a touch in the tab that handed over changed the stored board")
     print("second tab: took the progress over; the first tab stopped and said so")
+
+
+def leave_after_reload(browser, base):
+    """The game's quit (back twice in the hub) leaves the page also after a reload, which adds a
+    history entry of the page's own."""
+    hub = base + "?scene=Main"
+    browser.navigate(hub)
+    # The hub's first visit asks to play as guest or sign in (the answer is kept); a tap while the
+    # scene still fades in is not taken.
+    ui = "({ui: JSON.parse(Module.UTF8ToString(Module._pixeltale_web_dump_state()) || '{}').ui || []})"
+    state = browser.wait_for(f"(function(s) {{ return s.ui.some(function(c) {{ return c.name == 'GuestButton'; }}) && s; }})({ui})",
+                             what="the hub's first-run choice")
+    for _ in range(20):
+        if not tap_control(browser, state, "GuestButton"):
+            break
+        time.sleep(0.3)
+        state = browser.evaluate(ui)
+    browser.reload()
+    browser.wait_for("Module.pixeltaleSceneShown && Module.pixeltaleSceneShown.Main", what="the hub after a reload")
+    for _ in range(2):
+        time.sleep(0.5)
+        browser.evaluate("history.back()")
+    browser.wait_for(f"location.href !== {json.dumps(hub)}", timeout=10, what="the quit to leave the page")
+    print("quit after a reload: left the page")
 
 
 def sound_while_away(browser):
@@ -293,6 +325,7 @@ def main():
     try:
         first_screen(browser, base, args.headless, args.out)
         drag_and_reload(browser, base)
+        leave_after_reload(browser, base)
         refused_storage(base)
         if args.measure:
             measure(args.site, base)
