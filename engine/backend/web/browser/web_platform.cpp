@@ -20,7 +20,9 @@ WebPlatform::WebPlatform(WebConfig settings)
     : config(std::move(settings)),
       events(config.canvasSelector.c_str(), device),
       storage(config.dataFolder, [this] {
+        // A stopped game neither plays nor keeps the screen awake.
         if (audio) audio->Close();
+        device.SetScreenSleepAllowed(true);
       }) {
   device.Refresh(config.canvasSelector.c_str());
   EmscriptenWebGLContextAttributes attributes;
