@@ -16,6 +16,16 @@ namespace {
 EM_JS(void, MountPersistentFolder, (void* owner, const char* folder, int waitMilliseconds), {
   var path = UTF8ToString(folder);
   var store = Module.pixeltaleStorage = {queue: Promise.resolve(), bReadable: false, bHandedOver: false};
+  // Copies the folder into IndexedDB; resolves with the error, or null once it is stored.
+  store.write = function() {
+    return new Promise(function(resolve) {
+      try {
+        FS.syncfs(false, function(error) { resolve(error || null); });
+      } catch (error) {
+        resolve(error);
+      }
+    });
+  };
   // Mounts IndexedDB's copy at the folder and reads it in. Browsers that refuse storage (some
   // private modes) throw or fail here: the folder then stays in memory.
   var mount = function() {
@@ -54,15 +64,8 @@ EM_JS(void, MountPersistentFolder, (void* owner, const char* folder, int waitMil
     Module._pixeltale_web_storage_handed_over(owner);
     store.queue = store.queue.then(function() {
       if (!bStore || !store.bReadable) return;
-      return new Promise(function(resolve) {
-        try {
-          FS.syncfs(false, function(error) {
-            if (error) console.warn("progress could not be stored before handing over:", error);
-            resolve();
-          });
-        } catch (error) {
-          resolve();
-        }
+      return store.write().then(function(error) {
+        if (error) console.warn("progress could not be stored before handing over:", error);
       });
     }).then(function() { if (release) release(); });
     if (Module.pixeltaleHandedOver) Module.pixeltaleHandedOver();
@@ -96,20 +99,9 @@ EM_JS(void, MountPersistentFolder, (void* owner, const char* folder, int waitMil
 EM_JS(void, CopyToPersistentStorage, (void* owner), {
   var store = Module.pixeltaleStorage;
   store.queue = store.queue.then(function() {
-    return new Promise(function(resolve) {
-      var copied = function(ok) {
-        Module._pixeltale_web_storage_copied(owner, ok ? 1 : 0);
-        resolve();
-      };
-      try {
-        FS.syncfs(false, function(error) {
-          if (error) console.warn("progress could not be stored:", error);
-          copied(!error);
-        });
-      } catch (error) {
-        console.warn("progress could not be stored:", error);
-        copied(false);
-      }
+    return store.write().then(function(error) {
+      if (error) console.warn("progress could not be stored:", error);
+      Module._pixeltale_web_storage_copied(owner, error ? 0 : 1);
     });
   });
 });
